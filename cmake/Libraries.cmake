@@ -1,0 +1,23 @@
+# Every third-party library, as an imported target. scripts/packages.txt names the packages that hold them.
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+find_package(benchmark REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(date REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(GTest REQUIRED)
+find_package(JPEG REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(PNG REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(tomlplusplus REQUIRED)
+
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 fontconfig)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
