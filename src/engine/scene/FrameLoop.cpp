@@ -79,6 +79,7 @@ void FrameLoop::SetAppPaused(bool paused) {
     if (paused == appPaused_) return;
     appPaused_ = paused;
     scene_->run(Phase::AppPause, "onAppPause", [paused](Component& component) { component.onAppPause(paused); });
+    appPaused.Emit(paused);
     // A paused app may never be resumed.
     if (paused) Prefs::Current().Save();
 }

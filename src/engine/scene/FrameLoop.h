@@ -32,9 +32,10 @@ public:
     void SetAppPaused(bool paused);
     bool IsAppPaused() const { return appPaused_; }
 
-    Signal<> simulate;  // in each physics step, after the components' onStep
-    Signal<> poll;      // before the components' onFrame: input, and completions from outside
-    Signal<> present;   // after the components' onAfterAnimation: drawing and sound
+    Signal<> simulate;       // in each physics step, after the components' onStep
+    Signal<> poll;           // before the components' onFrame: input, and completions from outside
+    Signal<> present;        // after the components' onAfterAnimation: drawing and sound
+    Signal<bool> appPaused;  // after the components' onAppPause
 
 private:
     friend class Scene;

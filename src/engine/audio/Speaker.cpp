@@ -1,0 +1,157 @@
+#include "engine/audio/Speaker.h"
+
+#include <map>
+#include <stdexcept>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+#include "engine/core/Launch.h"
+#include "engine/core/Log.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Time.h"
+
+namespace velmora {
+
+struct MixerChannel {
+    ALuint source = 0;
+};
+
+// An open OpenAL device, with a fixed set of channels and a buffer for each sound that has been played.
+class Speaker::Mixer {
+public:
+    // Takes the device over. Null when there is none, or it can't be used.
+    static std::unique_ptr<Mixer> On(ALCdevice* device, const ALCint* attributes) {
+        if (!device) return nullptr;
+        if (ALCcontext* context = alcCreateContext(device, attributes)) return std::make_unique<Mixer>(device, context);
+        alcCloseDevice(device);
+        return nullptr;
+    }
+
+    Mixer(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
+        constexpr int kChannels = 32;
+        alcMakeContextCurrent(context_);
+        for (int i = 0; i < kChannels; ++i) {
+            ALuint& source = channels_.emplace_back(std::make_shared<MixerChannel>())->source;
+            alGenSources(1, &source);
+            alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);  // stereo goes left to left and right to right
+        }
+    }
+
+    ~Mixer() {
+        for (const auto& channel : channels_) alDeleteSources(1, &channel->source);
+        for (const auto& [sound, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context_);
+        alcCloseDevice(device_);
+    }
+
+    ALCdevice* Device() const { return device_; }
+
+    std::shared_ptr<MixerChannel> FreeChannel() const {
+        for (const auto& channel : channels_) {
+            if (channel.use_count() > 1) continue;
+            ALint state = 0;
+            alGetSourcei(channel->source, AL_SOURCE_STATE, &state);
+            if (state != AL_PLAYING) return channel;
+        }
+        return nullptr;
+    }
+
+    // The game has a few dozen sounds, so they stay for as long as the device does.
+    ALuint BufferOf(const SoundPtr& sound) {
+        const auto [entry, isNew] = buffers_.try_emplace(sound);
+        if (isNew) {
+            alGenBuffers(1, &entry->second);
+            alBufferData(entry->second, sound->channels == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
+                         sound->samples.data(), static_cast<ALsizei>(sound->samples.size() * sizeof(float)),
+                         sound->sampleRate);
+        }
+        return entry->second;
+    }
+
+private:
+    ALCdevice* device_;
+    ALCcontext* context_;
+    std::vector<std::shared_ptr<MixerChannel>> channels_;
+    std::map<SoundPtr, ALuint> buffers_;
+};
+
+Voice& Voice::operator=(Voice&& other) noexcept {
+    if (this != &other) {
+        stop();
+        channel_ = std::move(other.channel_);
+    }
+    return *this;
+}
+
+void Voice::SetLevels(float volume, float pitch) {
+    if (!channel_) return;
+    alSourcef(channel_->source, AL_GAIN, volume);
+    alSourcef(channel_->source, AL_PITCH, pitch);
+}
+
+void Voice::stop() {
+    if (channel_) alSourceStop(channel_->source);
+}
+
+Speaker& Speaker::Current() {
+    return Launch::Current().Service<Speaker>();
+}
+
+Speaker::Speaker() = default;
+Speaker::~Speaker() = default;
+
+void Speaker::OpenSoundCard() {
+    mixer_ = Mixer::On(alcOpenDevice(nullptr), nullptr);
+    if (!mixer_) return Log::Info("no sound device: playing in silence");
+
+    FrameLoop::Current().appPaused.Add(
+        this, [this](bool paused) { (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(mixer_->Device()); });
+}
+
+void Speaker::OpenRecorder() {
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,  //
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,  //
+                                 ALC_FREQUENCY,
+                                 recording_.sampleRate,  //
+                                 ALC_OUTPUT_LIMITER_SOFT,
+                                 ALC_FALSE,
+                                 0};
+    mixer_ = Mixer::On(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
+    if (!mixer_) throw std::runtime_error("cannot mix sound into memory");
+    FrameLoop::Current().present.Add(this, &Speaker::recordFrame);
+}
+
+void Speaker::recordFrame() {
+    framesOwed_ += static_cast<double>(Time::Delta()) * recording_.sampleRate;
+    const auto frames = static_cast<ALCsizei>(framesOwed_);
+    framesOwed_ -= frames;
+    if (frames == 0) return;
+
+    const std::size_t filled = recording_.samples.size();
+    recording_.samples.resize(filled + static_cast<std::size_t>(frames) * recording_.channels);
+    alcRenderSamplesSOFT(mixer_->Device(), &recording_.samples[filled], frames);
+}
+
+Sound Speaker::TakeRecording() {
+    return {recording_.sampleRate, recording_.channels, std::exchange(recording_.samples, {})};
+}
+
+Voice Speaker::Start(const SoundPtr& sound, const VoiceOptions& options) {
+    Voice voice;
+    if (mixer_) voice.channel_ = mixer_->FreeChannel();
+    if (!voice.channel_) return voice;
+
+    const ALuint source = voice.channel_->source;
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(mixer_->BufferOf(sound)));
+    alSourcei(source, AL_LOOPING, options.loops);
+    alSourcef(source, AL_SEC_OFFSET, static_cast<float>(options.from));
+    voice.SetLevels(options.volume, options.pitch);
+    alSourcePlay(source);
+    return voice;
+}
+
+}  // namespace velmora
