@@ -297,9 +297,10 @@ std::uint32_t MeshBuilder::addVertex(Vec3 position, Vec3 normal, Vec2 uv, const 
 }
 
 void MeshBuilder::addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    constexpr float kSliver = 1e-9f;  // m²; what is left of a cell at a pole
-    const Vec3 corner = mesh_.vertices[a].position;
-    if (Length(Cross(mesh_.vertices[b].position - corner, mesh_.vertices[c].position - corner)) < kSliver) return;
+    constexpr float kSliver = 1e-5f;  // m across; what rounding leaves of a cell at a pole
+    const Vec3 ab = mesh_.vertices[b].position - mesh_.vertices[a].position;
+    const Vec3 ac = mesh_.vertices[c].position - mesh_.vertices[a].position;
+    if (Length(Cross(ab, ac)) <= kSliver * std::max(Length(ab), Length(ac))) return;
 
     if (mirrors()) std::swap(b, c);
     if (slot >= std::ssize(mesh_.slots)) mesh_.slots.resize(slot + 1);

@@ -1,0 +1,7 @@
+#include "content/Content.h"
+
+namespace velmora {
+
+void RegisterContent() {}
+
+}  // namespace velmora
