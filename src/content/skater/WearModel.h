@@ -1,4 +1,5 @@
 // What the skater is put together from: a part's name taken apart, and the model that answers to it.
+// SculptedModels.h has those of the head, the creatures and the board.
 #pragma once
 
 #include <string>

@@ -29,9 +29,9 @@ constexpr Glasses kGlasses[]{
 };
 
 // From the top of a lens to its foot.
-constexpr std::uint32_t kLensTints[][2]{{0x0c0d12, 0x3a4050}, {0x3a1c0c, 0xc88a48}, {0x1a3ac8, 0x4ae0f0},
-                                        {0xd81e4a, 0xffc233}, {0x0c5a3a, 0xa8e85a}, {0x6a1ec8, 0xff7ac0},
-                                        {0x6a7488, 0xf0f4fa}, {0xe89a10, 0xfff07a}};
+constexpr std::uint32_t kLensTints[kLensCount][2]{{0x0c0d12, 0x3a4050}, {0x3a1c0c, 0xc88a48}, {0x1a3ac8, 0x4ae0f0},
+                                                  {0xd81e4a, 0xffc233}, {0x0c5a3a, 0xa8e85a}, {0x6a1ec8, 0xff7ac0},
+                                                  {0x6a7488, 0xf0f4fa}, {0xe89a10, 0xfff07a}};
 
 constexpr float kLensShare = 0.75f;  // of the picture's height
 constexpr Vec2 kBare{0.5f, 0.92f};
@@ -113,7 +113,7 @@ void SculptEyewear(Sculptor& s, int item) {
 }
 
 Image PaintLens(int lens) {
-    const auto& [top, foot] = kLensTints[static_cast<std::size_t>(lens) % std::size(kLensTints)];
+    const auto& [top, foot] = kLensTints[lens];
     Painter p(64, 64);
     p.LinearInk({0, 0.15f}, Color::Hex(top), {0, 0.7f}, Color::Hex(foot)).Rectangle({0, 0}, {1, kLensShare});
     p.Ink(kWhite.WithAlpha(0.22f))

@@ -60,7 +60,7 @@ void peak(Sculptor& s, float facing, float length, float curve, float tilt) {
 }
 
 float facingOf(int type) {
-    return std::array{0.f, 180.f, 50.f}[type % 3];
+    return std::array{0.f, 180.f, 50.f}[type];
 }
 
 void badge(Sculptor& s, Vec3 at, float facing, Color rim, Color heart) {

@@ -18,10 +18,12 @@ Image PaintFacePaint(int kind);
 void SculptHair(Sculptor& s, bool woman, int style, bool underHat);
 Image PaintHairStrands();
 
+inline constexpr int kHatTypes = 3;  // of the two caps and the beanie
 void SculptHat(Sculptor& s, int hat, int type);
 
 // The lenses are printed over the frame's tint.
 void SculptEyewear(Sculptor& s, int item);
+inline constexpr int kLensCount = 8;
 Image PaintLens(int lens);
 
 void SculptMask(Sculptor& s, int item);
