@@ -1,6 +1,7 @@
 // Draws a mesh that bends with a skeleton. The bones alone place it; its own object only gives the layer.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/MeshRenderer.h"
@@ -32,6 +33,9 @@ private:
         Mat4 inverseBind;
         Bounds reach;  // of the vertices that it moves, in the mesh's space
     };
+
+    const SkinWeights& weightsOf(std::size_t vertex) const;
+    std::size_t validBone(std::size_t index) const { return std::min(index, bones_.size() - 1); }
 
     MeshPtr mesh_;
     Handle<Object> skeleton_;

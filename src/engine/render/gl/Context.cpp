@@ -1,0 +1,108 @@
+#include "engine/render/gl/Context.h"
+
+#include <algorithm>
+#include <array>
+#include <mutex>
+#include <string_view>
+
+#include <SDL.h>
+
+#include "engine/render/Display.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// Mesa keeps memory for good, and once it is unloaded that looks like a leak. So it stays loaded, and real leaks still
+// show. These live here so that every program that draws is linked with them.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1\n";
+}
+#endif
+
+namespace velmora {
+namespace {
+
+// SDL's video is one for the process, while launches may run on several threads.
+std::recursive_mutex videoMutex;
+
+std::string withReason(std::string message) {
+    message = message + " (" + SDL_GetError() + ")";
+    std::ranges::replace(message, '\n', ' ');
+    return message;
+}
+
+}  // namespace
+
+Context::Context(const std::optional<WindowRequest>& window) : hasWindow_(window.has_value()) {
+    const std::lock_guard lock(videoMutex);
+    startVideo();
+    openSurface(window.value_or(WindowRequest{.size = {16, 16}}));
+}
+
+Context::~Context() {
+    close();
+}
+
+void Context::startVideo() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, hasWindow_ ? "0" : "1");
+    if (!hasWindow_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!hasWindow_) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!videoStarted_) fail(withReason("there is no display to draw on"));
+
+    // Left to itself, SDL falls back on drivers that show nothing, and the game would run unseen.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* askedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool showsNothing = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+    if (hasWindow_ && showsNothing && !(askedFor && *askedFor)) fail("there is no display to open a window on");
+}
+
+void Context::openSurface(const WindowRequest& request) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // frames are drawn in targets of our own, and only copied to the window
+
+    const Uint32 kind = hasWindow_ ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, request.size.x,
+                               request.size.y, SDL_WINDOW_OPENGL | kind);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (!context_) fail(withReason("OpenGL ES 3.0 is not available"));
+    if (hasWindow_) SDL_GL_SetSwapInterval(1);
+}
+
+void Context::fail(const std::string& message) {
+    close();
+    throw DisplayError(message);
+}
+
+void Context::close() {
+    const std::lock_guard lock(videoMutex);
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Context::IsSoftware() const {
+    constexpr std::array kRasterisers{"llvmpipe", "softpipe", "SwiftShader", "Software"};
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(kRasterisers, [&](const char* known) { return name.find(known) != name.npos; });
+}
+
+bool Context::IsMinimized() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+PixelSize Context::WindowSize() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+    return size;
+}
+
+void Context::Swap() {
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace velmora

@@ -1,0 +1,158 @@
+#include "engine/render/gl/ShadowMaps.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kSide = 1536;          // texels
+constexpr float kDepthPerWidth = 8;  // as the surface shader has it
+constexpr Rect kWholeMap{{0, 0}, {kSide, kSide}};
+
+void addPatch(std::vector<Rect>& patches, const Rect& added) {
+    constexpr std::size_t kMostPatches = 12;  // each is a call to OpenGL
+    auto patch = std::ranges::find_if(patches, [&](const Rect& old) { return !old.Intersection(added).IsEmpty(); });
+    if (patch == patches.end()) {
+        if (patches.size() < kMostPatches) return patches.push_back(added);
+        --patch;
+    }
+    *patch = {glm::min(patch->min, added.min), glm::max(patch->max, added.max)};
+}
+
+}  // namespace
+
+ShadowMaps::ShadowMaps(MeshPass& meshes) : meshes_(meshes) {
+    const auto allocate = [this](GLuint maps, GlFramebuffer Cascade::*framebuffer) {
+        BindTexture(kShadowUnit, maps, GL_TEXTURE_2D_ARRAY);
+        glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_DEPTH_COMPONENT16, kSide, kSide, std::ssize(cascades_));
+        SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE, GL_TEXTURE_2D_ARRAY);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        for (int layer = 0; layer < std::ssize(cascades_); ++layer) {
+            glBindFramebuffer(GL_FRAMEBUFFER, cascades_[layer].*framebuffer);
+            glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, maps, 0, layer);
+        }
+    };
+    allocate(stillMaps_, &Cascade::still);
+    allocate(liveMaps_, &Cascade::live);
+}
+
+ShadowLookup ShadowMaps::Update(const DrawList& list, Vec3 sunDirection) {
+    const Mat3 toLight = glm::transpose(glm::mat3_cast(LookRotation(sunDirection)));
+    if (std::exchange(toLight_, toLight) != toLight) {
+        for (Cascade& cascade : cascades_) cascade.stillContents.reset();
+    }
+
+    const Mat3 spread(glm::abs(toLight[0]), glm::abs(toLight[1]), glm::abs(toLight[2]));
+    std::vector<Caster> still;
+    std::vector<Caster> moving;
+    for (const Model& model : list.models) {
+        if (!model.castsShadow) continue;
+        (model.placement ? still : moving)
+            .push_back({&model, Vec2(toLight * model.bounds.Center()), Vec2(spread * model.bounds.Size()) / 2.f});
+    }
+
+    const View& view = list.view;
+    const Vec3 focus = toLight * (view.eye + view.forward * view.camera.shadowFocus);
+    glViewport(0, 0, kSide, kSide);
+    for (Cascade& cascade : cascades_) {
+        follow(cascade, focus);
+        drawStill(cascade, still);
+    }
+    // A copy waits for the drawing before it, so all the copies come first.
+    for (Cascade& cascade : cascades_) restorePatches(cascade);
+
+    ShadowLookup lookup{.toLight = Mat4(toLight), .reach = Vec4(1.f / kSide)};
+    lookup.toLight[3] = Vec4(toLight * view.eye - focus, 1);
+    for (std::size_t i = 0; i < cascades_.size(); ++i) {
+        Cascade& cascade = cascades_[i];
+        drawMoving(cascade, moving, Vec2(focus), i > 0 ? cascades_[i - 1].reach : 0);
+
+        const float scale = 0.5f / cascade.halfWidth;
+        lookup.cascades[i] = Vec4((focus - cascade.center) * scale / Vec3(1, 1, kDepthPerWidth) + 0.5f, scale);
+        lookup.reach[static_cast<int>(i)] = cascade.reach * cascade.reach;
+    }
+    BindTexture(kShadowUnit, liveMaps_, GL_TEXTURE_2D_ARRAY);
+    return lookup;
+}
+
+// A map moves by whole texels, so its shadows come out the same after the move as before it.
+void ShadowMaps::follow(Cascade& cascade, Vec3 focus) {
+    const float texel = 2 * cascade.halfWidth / kSide;
+    const float slack = cascade.halfWidth - cascade.reach - 4 * texel;
+    const Vec3 strayed = glm::abs(focus - cascade.center);
+    if (cascade.stillContents && std::max(strayed.x, strayed.y) < slack && strayed.z < cascade.halfWidth) return;
+    cascade.center = glm::round(focus / texel) * texel;
+    cascade.stillContents.reset();
+}
+
+void ShadowMaps::drawStill(Cascade& cascade, const std::vector<Caster>& casters) {
+    std::vector<const Model*> models;
+    std::uint64_t contents = 0;
+    for (const auto& [model, center, half] : casters) {
+        const Vec2 gap = glm::abs(center - Vec2(cascade.center)) - half;
+        if (std::max(gap.x, gap.y) > cascade.halfWidth) continue;
+        models.push_back(model);
+        contents += RandomSource(model->placement).Bits();
+    }
+    if (std::exchange(cascade.stillContents, contents) == contents) return;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, cascade.still);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    draw(cascade, models);
+    cascade.patches = {kWholeMap};
+}
+
+void ShadowMaps::restorePatches(Cascade& cascade) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, cascade.still);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, cascade.live);
+    for (const Rect& patch : std::exchange(cascade.patches, {})) {
+        const PixelSize min(patch.min);
+        const PixelSize max(patch.max);
+        glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+}
+
+void ShadowMaps::drawMoving(Cascade& cascade, const std::vector<Caster>& casters, Vec2 focus, float innerReach) {
+    constexpr float kSmallest = 5;  // texels from the middle to a corner; anything less would only flicker
+    const float texel = 2 * cascade.halfWidth / kSide;
+
+    std::vector<const Model*> models;
+    for (const auto& [model, center, half] : casters) {
+        const float away = Distance(center, focus);
+        const float radius = Length(half);
+        const bool isRead = away - radius < cascade.reach && away + radius + 4 * texel > innerReach;
+        const bool isSeen = radius > kSmallest * texel || &cascade != &cascades_.back();
+        if (!isRead || !isSeen) continue;
+
+        const Vec2 middle = (center - Vec2(cascade.center)) / texel + kSide / 2.f;
+        const Rect patch =
+            kWholeMap.Intersection({glm::floor(middle - half / texel) - 1.f, glm::ceil(middle + half / texel) + 1.f});
+        if (patch.IsEmpty()) continue;
+        addPatch(cascade.patches, patch);
+        models.push_back(model);
+    }
+    if (models.empty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, cascade.live);
+    draw(cascade, models);
+}
+
+void ShadowMaps::draw(const Cascade& cascade, const std::vector<const Model*>& models) {
+    Pieces pieces;
+    for (const Model* model : models) meshes_.AddPieces(pieces, *model);
+    std::erase_if(pieces, [](const Piece& piece) {
+        return piece.material->IsSeeThrough() || piece.material->depth != DepthMode::Normal;
+    });
+    MeshPass::SortForDrawing(pieces);
+
+    const Vec3 scale = Vec3(1, 1, 1 / kDepthPerWidth) / cascade.halfWidth;
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1, 2);
+    meshes_.DrawFlat(pieces, Compose(-cascade.center * scale, kNoRotation, scale) * Mat4(toLight_));
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+}  // namespace velmora
