@@ -46,7 +46,7 @@ public:
 
     bool IsFar() const { return far_; }
     // A number of cells, thinned out for the distance.
-    int Cells(int near, int least = 1) const { return far_ ? std::max(least, near * 2 / 5) : near; }
+    int Cells(int near, int least = 1) const { return far_ ? std::max(least, near / 2) : near; }
 
     // ---- The pen ----
 

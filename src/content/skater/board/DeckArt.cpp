@@ -86,9 +86,13 @@ void sundown(Painter& p) {
 }
 
 void tide(Painter& p) {
-    p.Ink(kCream).Flood().Ink(Color::Hex(0xffd9b0));
-    rays(p, {0, -0.42f}, 14);
-    p.Ink(Color::Hex(0xe8402e)).Disc({0, -0.42f}, 0.32f);
+    fade(p, -2, 0xff7a5a, -0.2f, 0xfff3dc);
+    p.Flood().Ink(Color::Hex(0xffb020)).Disc({0, -0.3f}, 0.34f).Ink(Color::Hex(0x122a66));
+    for (const Vec2& gull : {Vec2(-0.2f, -0.72f), Vec2(0.14f, -1.45f), Vec2(-0.12f, -1.62f)}) {
+        p.Within(gull, -10, {1, 1}, [&] {
+            mirrored(p, [&] { p.Line({{0, 0}, {0.05f, -0.04f}, {0.13f, -0.03f}}, 0.018f); });
+        });
+    }
     for (float row = 0; row < 19; ++row) {
         for (float x = -0.5f + std::fmod(row, 2.f) / 6; x < 0.7f; x += 1.f / 3) {
             for (int ring = 0; ring < 6; ++ring) {

@@ -21,7 +21,6 @@ constexpr Coat kCoats[]{{{0xf4f2ec, 0xf4f2ec, 0x2a8fe0, 0x1c1a20}, 0xdce4ee},
 constexpr Vec2 kEye{0.066f, 1.692f};
 
 void sculptHead(Sculptor& s) {
-    s.On(Bone::Head);
     WithFace(s, [&] {
         s.Wrap(22, 14, [](float bearing, float v) {
             const float cheeks = 1 + 0.1f * Bump(v - 0.36f, 0.16f);
@@ -54,29 +53,29 @@ void sculptTrunk(Sculptor& s) {
     WithChest(s, [&] {
         s.Wrap(20, 14, [](float bearing, float v) {
             // Height, half width, half depth and the middle's z.
-            const auto slice = Through<Vec4>({{0.77f, 0, 0, 0},
-                                              {0.82f, 0.16f, 0.125f, 0},
-                                              {0.95f, 0.226f, 0.186f, 0.015f},
-                                              {1.11f, 0.222f, 0.19f, 0.022f},
-                                              {1.28f, 0.195f, 0.155f, 0.008f},
-                                              {1.43f, 0.165f, 0.12f, -0.005f},
+            const auto slice = Through<Vec4>({{0.69f, 0, 0, 0},
+                                              {0.75f, 0.18f, 0.14f, 0},
+                                              {0.91f, 0.262f, 0.21f, 0.015f},
+                                              {1.09f, 0.252f, 0.212f, 0.022f},
+                                              {1.28f, 0.215f, 0.165f, 0.008f},
+                                              {1.44f, 0.18f, 0.12f, -0.005f},
                                               {1.54f, 0.06f, 0.06f, 0}},
                                              v);
             return Bearing(bearing) * Vec3(slice.y, 0, slice.z) + Vec3(0, slice.x, slice.w);
         });
     });
-    Plain(s, Swatch::Second, [&] { s.Ball({0, 0.92f, -0.185f}, Vec3(0.052f)); });
+    Plain(s, Swatch::Second, [&] { s.Ball({0, 0.88f, -0.205f}, Vec3(0.06f)); });
     s.On(Bone::Chest);
     Plain(s, Swatch::Accent, [&] {
         s.Sweep(7, 16, [](float t) {
             const Vec3 way = Bearing(360 * t + 180);
-            return Vec4(way * Vec3(0.115f, 0, 0.1f) + kUp * (1.505f - 0.016f * way.z), 0.038f);
+            return Vec4(way * Vec3(0.135f, 0, 0.112f) + kUp * (1.495f - 0.016f * way.z), 0.038f);
         });
         s.Near([&] {
-            s.At({0.065f, 1.4f, 0.128f}, Euler(-14, 20, 6), [&] {
+            s.At({0.065f, 1.39f, 0.142f}, Euler(-14, 20, 6), [&] {
                 s.Pillow(kZero, {0.036f, 0.095f, 0.014f}, 0.5f, 8);
             });
-            s.At({0.105f, 1.425f, 0.108f}, Euler(-16, 35, 26), [&] {
+            s.At({0.11f, 1.415f, 0.122f}, Euler(-16, 35, 26), [&] {
                 s.Pillow(kZero, {0.03f, 0.07f, 0.014f}, 0.5f, 8);
             });
         });
@@ -97,11 +96,11 @@ void sculptArm(Sculptor& s) {
         skinLimb(s, Bone::ArmR, Bone::ForearmR, Bone::HandR);
         Plain(s, Swatch::Second, [&] {
             s.Sweep(12, 16,
-                    {{0, 0.07f, 0, 0},
-                     {0, 0.04f, 0, 0.064f},
-                     {0, -0.06f, 0, 0.086f},
-                     {0, -0.22f, 0, 0.078f},
-                     {0, -0.36f, 0, 0.071f},
+                    {{-0.02f, 0.1f, 0, 0},
+                     {-0.015f, 0.05f, 0, 0.07f},
+                     {-0.005f, -0.06f, 0, 0.094f},
+                     {0, -0.22f, 0, 0.088f},
+                     {0, -0.36f, 0, 0.079f},
                      {0, -0.52f, 0, 0.058f},
                      {0, -0.62f, 0, 0.062f},
                      {0, -0.68f, 0, 0.046f},
@@ -128,11 +127,11 @@ void sculptLeg(Sculptor& s) {
     s.Sweep(12, 12,
             {{0.1f, 1.03f, 0, 0},
              {0.1f, 0.97f, 0, 0.1f},
-             {0.108f, 0.82f, 0, 0.122f},
-             {0.114f, 0.6f, 0, 0.106f},
-             {0.12f, 0.42f, 0, 0.094f},
-             {0.128f, 0.2f, 0, 0.08f},
-             {0.13f, 0.05f, 0.005f, 0.072f}});
+             {0.118f, 0.8f, 0, 0.138f},
+             {0.126f, 0.6f, 0, 0.125f},
+             {0.128f, 0.42f, 0, 0.11f},
+             {0.13f, 0.2f, 0.005f, 0.092f},
+             {0.13f, 0.05f, 0.015f, 0.076f}});
     s.On(Bone::FootR);
     s.Wrap(14, 6, [](float bearing, float v) {
         const float size = Through({0.f, 0.9f, 1.f, 0.88f, 0.55f, 0.f}, v);
@@ -148,7 +147,7 @@ void sculptLeg(Sculptor& s) {
 }  // namespace
 
 void SculptBear(Sculptor& s) {
-    sculptHead(s);
+    BigHead(s, 1.28f, [&] { sculptHead(s); });
     sculptTrunk(s);
     s.BothSides([&] {
         sculptArm(s);
@@ -185,7 +184,7 @@ Image PaintBear(int colour) {
         }
     };
     const auto belly = [&](Painter& p) {
-        p.Ink(bib).Ellipse({0, 1.09f}, {0.148f, 0.215f}).Ink(dark.WithAlpha(0.35f));
+        p.Ink(bib).Ellipse({0, 1.07f}, {0.17f, 0.235f}).Ink(dark.WithAlpha(0.35f));
         p.Line({{-0.01f, 0.98f}, {0.01f, 1}}, 0.005f).Line({{0.01f, 0.98f}, {-0.01f, 1}}, 0.005f);
     };
     return PaintHide(coat.scheme, {face, muzzle}, {.whole = belly});

@@ -43,6 +43,12 @@ Image PaintHide(const Scheme& scheme, const Painting& face, const Painting& ches
     return p.Finish();
 }
 
+void BigHead(Sculptor& s, float scale, const Sculptor::Drawing& draw) {
+    constexpr Vec3 kAbout{0, 1.6f, 0};
+    s.On(Bone::Head);
+    s.Retouch(draw, [&](Vertex& vertex) { vertex.position = kAbout + (vertex.position - kAbout) * scale; });
+}
+
 void AlongArm(Sculptor& s, Bone bone, const Sculptor::Drawing& draw) {
     s.At(Info(bone).joint, Euler(0, 0, 45), [&] {
         s.On(bone);

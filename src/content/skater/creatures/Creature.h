@@ -40,6 +40,8 @@ struct Painting {
 };
 Image PaintHide(const Scheme& scheme, const Painting& face, const Painting& chest);
 
+// Draws on the head bone, and then enlarges the drawing about the neck: a big head is a friendly one.
+void BigHead(Sculptor& s, float scale, const Sculptor::Drawing& draw);
 // Draws on a bone of the right arm, from its joint, with the arm running down -y and the palm facing -x.
 void AlongArm(Sculptor& s, Bone bone, const Sculptor::Drawing& draw);
 // Three fingers and a thumb, for a palm that ends at the knuckles.

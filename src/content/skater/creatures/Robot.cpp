@@ -13,7 +13,6 @@ constexpr Scheme kSchemes[]{{0xeef0f4, 0xff7a2c, 0x4cf0ff, 0x2a2e3a},
                             {0xf4c030, 0x3a62c8, 0xffffff, 0x2a2a32}};
 
 void sculptHead(Sculptor& s) {
-    s.On(Bone::Head);
     WithFace(s, [&] { s.Pillow({0, 1.655f, 0.005f}, {0.118f, 0.1f, 0.1f}, 0.5f, 20); });
     s.Near([&] {
         Plain(s, Swatch::Second, [&] {
@@ -30,7 +29,7 @@ void sculptHead(Sculptor& s) {
 void sculptTrunk(Sculptor& s) {
     Plain(s, Swatch::Dark, [&] {
         s.On(Bone::Neck);
-        s.Sweep(8, 1, {{0, 1.42f, -0.01f, 0.042f}, {0, 1.59f, 0, 0.032f}});
+        s.Sweep(10, 4, {{0, 1.44f, -0.01f, 0.078f}, {0, 1.48f, -0.01f, 0.046f}, {0, 1.59f, 0, 0.04f}});
         s.skin = [](Vec3 at) {
             return at.y > 1.1f ? Weights(Bone::Spine, Bone::Chest, SmoothStep(1.1f, 1.2f, at.y))
                                : Weights(Bone::Hips, Bone::Spine, SmoothStep(1, 1.08f, at.y));
@@ -63,10 +62,10 @@ void segment(Sculptor& s, Vec3 from, Vec3 to, float fromRadius, float toRadius) 
 
 void sculptArm(Sculptor& s) {
     AlongArm(s, Bone::ArmR, [&] {
-        segment(s, kZero, kDown * 0.29f, 0.04f, 0.036f);
+        segment(s, kZero, kDown * 0.29f, 0.046f, 0.04f);
         Plain(s, Swatch::Second, [&] { s.Ball({0.008f, -0.012f, 0}, {0.062f, 0.07f, 0.066f}); });
     });
-    AlongArm(s, Bone::ForearmR, [&] { segment(s, kZero, kDown * 0.28f, 0.038f, 0.052f); });
+    AlongArm(s, Bone::ForearmR, [&] { segment(s, kZero, kDown * 0.28f, 0.042f, 0.058f); });
     AlongArm(s, Bone::HandR, [&] {
         Plain(s, Swatch::Dark, [&] { s.Ball(kDown * 0.05f, {0.024f, 0.056f, 0.046f}, 8); });
     });
@@ -102,7 +101,7 @@ void sculptLeg(Sculptor& s) {
 }  // namespace
 
 void SculptRobot(Sculptor& s) {
-    sculptHead(s);
+    BigHead(s, 1.2f, [&] { sculptHead(s); });
     sculptTrunk(s);
     s.BothSides([&] {
         sculptArm(s);

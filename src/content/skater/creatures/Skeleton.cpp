@@ -14,7 +14,6 @@ constexpr Scheme kSchemes[]{{0xf2ead4, 0xffffff, 0xe0383c, 0x1c1620},
 constexpr Vec2 kSocket{0.045f, 1.655f};
 
 void sculptSkull(Sculptor& s) {
-    s.On(Bone::Head);
     WithFace(s, [&] {
         s.Wrap(26, 18, [](float bearing, float v) {
             // Height, half width, half depth and the middle's z, from the teeth to the crown.
@@ -91,14 +90,14 @@ void sculptTrunk(Sculptor& s) {
 }
 
 void sculptLimbs(Sculptor& s) {
-    AlongArm(s, Bone::ArmR, [&] { longBone(s, kZero, kDown * 0.29f, 0.018f); });
-    AlongArm(s, Bone::ForearmR, [&] { longBone(s, kZero, kDown * 0.26f, 0.015f); });
+    AlongArm(s, Bone::ArmR, [&] { longBone(s, kZero, kDown * 0.29f, 0.02f); });
+    AlongArm(s, Bone::ForearmR, [&] { longBone(s, kZero, kDown * 0.26f, 0.017f); });
     AlongArm(s, Bone::HandR, [&] { s.Ball(kDown * 0.052f, {0.015f, 0.05f, 0.038f}, 8); });
     Fingers(s, 0.009f, 0.024f);
     s.On(Bone::ThighR);
-    longBone(s, Info(Bone::ThighR).joint, Info(Bone::ShinR).joint, 0.023f);
+    longBone(s, Info(Bone::ThighR).joint, Info(Bone::ShinR).joint, 0.026f);
     s.On(Bone::ShinR);
-    longBone(s, Info(Bone::ShinR).joint, Info(Bone::FootR).joint, 0.02f);
+    longBone(s, Info(Bone::ShinR).joint, Info(Bone::FootR).joint, 0.022f);
 }
 
 void sculptHighTop(Sculptor& s) {
@@ -143,7 +142,7 @@ void sculptNeckerchief(Sculptor& s) {
 }  // namespace
 
 void SculptSkeleton(Sculptor& s) {
-    sculptSkull(s);
+    BigHead(s, 1.18f, [&] { sculptSkull(s); });
     Plain(s, Swatch::Main, [&] {
         sculptTrunk(s);
         s.BothSides([&] { sculptLimbs(s); });

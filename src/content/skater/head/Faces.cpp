@@ -25,12 +25,12 @@ struct Face {
 
 // clang-format off
 constexpr Face kFaces[2][3]{
-    {{3.1f, 19, 10.5f, 2.0f, Color::Hex(0x4d7f96), 6.5f,  3.5f, 20, 0,  3},     // cool
-     {2.8f, 17, 13.5f, 0.5f, Color::Hex(0x7a4a24), 5.5f,  0.0f, 22, 0,  0.8f},  // easy-going
-     {2.5f, 15, 15.0f, 0.0f, Color::Hex(0x4f8a4a), 5.0f, -2.0f, 24, 11, 0}},    // beaming
-    {{2.1f, 14, 12.5f, 3.5f, Color::Hex(0x3f8f7a), 3.4f,  3.0f, 17, 0,  2},
-     {2.2f, 13, 15.5f, 2.0f, Color::Hex(0x86502a), 3.2f,  0.5f, 18, 0,  0},
-     {2.4f, 12, 16.5f, 1.0f, Color::Hex(0x4a7fc4), 3.0f, -1.5f, 20, 10, 0}},
+    {{2.8f, 20, 12.0f, 2.0f, Color::Hex(0x4d7f96), 6.5f,  3.5f, 22, 0,  3},     // cool
+     {2.45f, 18, 14.5f, 0.5f, Color::Hex(0x7a4a24), 6.5f,  1.0f, 25, 0,  0.8f},  // easy-going
+     {2.25f, 16, 16.0f, 0.0f, Color::Hex(0x4f8a4a), 5.0f, -1.0f, 26, 11, 0}},    // beaming
+    {{1.95f, 15, 12.5f, 3.5f, Color::Hex(0x3f8f7a), 3.4f,  3.0f, 17, 0,  2},
+     {2.05f, 14, 15.5f, 2.0f, Color::Hex(0x86502a), 3.2f,  0.5f, 20, 0,  0},
+     {2.2f, 13, 16.5f, 1.0f, Color::Hex(0x4a7fc4), 3.0f, -1.0f, 22, 10, 0}},
 };
 // clang-format on
 
@@ -49,24 +49,26 @@ void sculptSkin(Sculptor& s, float jaw, float lift) {
         const float rise = -std::cos(kPi * v);
         bearing *= Lerp(0.7f, 1.f, std::abs(bearing) / 180);
         const float y = kWidest + rise * (rise > 0 ? figure::kCrown - kWidest : kWidest - kChin);
-        return Point(bearing, y, jaw) + Bearing(bearing) * lift;
+        const float socket = Bump(std::abs(bearing) - 24, 13) * Bump(y - kEyeLevel, 0.016f);
+        const float lips = Bump(bearing, 16) * Bump(y - 1.584f, 0.014f);
+        return Point(bearing, y, jaw) + Bearing(bearing) * (lift - 0.003f * socket + 0.003f * lips);
     });
 }
 
 // A patch whose edges sink into the face.
 void sculptNose(Sculptor& s, const Face& face) {
     s.Sheet(6, 7, [&](float u, float v) {
-        const float y = kNoseTip + Through({-0.011f, -0.009f, -0.004f, 0.002f, 0.010f, 0.022f, 0.036f, 0.052f}, v);
-        const float height = Through({0.f, 0.5f, 0.92f, 1.f, 0.82f, 0.52f, 0.24f, 0.f}, v) * face.nose / 1000;
+        const float y = kNoseTip + Through({-0.011f, -0.009f, -0.004f, 0.002f, 0.009f, 0.019f, 0.031f, 0.046f}, v);
+        const float height = Through({0.f, 0.5f, 0.92f, 1.f, 0.76f, 0.44f, 0.2f, 0.f}, v) * face.nose / 1000;
         const float halfWidth =
-            Through({0.7f, 0.95f, 1.1f, 1.05f, 0.9f, 0.75f, 0.7f, 0.7f}, v) * (face.nose + 17) / 2000;
+            Through({0.6f, 0.9f, 1.05f, 1.f, 0.85f, 0.72f, 0.65f, 0.6f}, v) * (face.nose + 17) / 2000;
         const float x = halfWidth * (1 - 2 * u);
         return Vec3(x, y, FrontAt(x, y, face.jaw) - 0.0016f + height * std::pow(std::abs(std::sin(kPi * u)), 1.3f));
     });
 }
 
 void sculptEar(Sculptor& s) {
-    s.At({0.079f, 1.637f, -0.008f}, Euler(-12, -24, -8), [&] {
+    s.At({0.078f, 1.637f, -0.008f}, Euler(-12, -24, -8), [&] {
         s.Retouch(
             [&] {
                 s.Within(Compose(kZero, Euler(0, 0, -90), {0.024f, 0.01f, 0.016f}), [&] {
@@ -127,9 +129,9 @@ Image paintHalves(const std::function<void(Painter&, float side)>& paint) {
 }
 
 void paintEye(Painter& p, const Face& face, bool woman, float side) {
-    const Vec2 inner(17.5f, 2.5f), outer(49, 2 - face.eyeSlant), pupil(32.5f, -0.3f);
+    const Vec2 inner(17.5f, 2.5f), outer(51, 2 - face.eyeSlant), pupil(33.3f, -0.3f);
     const float top = -face.eyeOpening * 0.72f, bottom = face.eyeOpening * 0.36f;
-    const float iris = woman ? 8.4f : 7.6f;
+    const float iris = woman ? 9.2f : 8.5f;
 
     paintGlow(p, {32, -4}, {25, 16}, kShade.WithAlpha(woman ? 0.28f : 0.2f));
     paintInside(p, almond(inner, outer, top, bottom), [&] {
@@ -155,7 +157,7 @@ void paintBrow(Painter& p, const Face& face, float raised) {
 }
 
 void paintMouth(Painter& p, const Face& face, bool woman) {
-    const float y = face.grin > 0 ? 59 : 61, smile = face.grin > 0 ? 2.5f : 4.5f;
+    const float y = face.grin > 0 ? 57 : 58.5f, smile = face.grin > 0 ? 3 : 6;
     const Vec2 left(-face.mouthWidth, y), right(face.mouthWidth, y - face.smirk), in(2, 0.6f);
     const float lower = smile + face.grin;
 
@@ -163,7 +165,7 @@ void paintMouth(Painter& p, const Face& face, bool woman) {
     p.Polygon(almond(left + in, right + Vec2(-in.x, in.y), smile - (woman ? 5 : 3.2f), lower + (woman ? 6 : 5)));
     paintGlow(p, {0, y + lower + 3}, {7, 1.8f}, kWhite.WithAlpha(woman ? 0.35f : 0.12f));
     paintGlow(p, {0, y + lower + 10}, {13, 4}, kShade.WithAlpha(0.16f));
-    paintInside(p, almond(left, right, smile - 0.7f, lower + 0.9f), [&] {
+    paintInside(p, almond(left, right, smile - 0.8f, lower + 1.2f), [&] {
         p.Ink(Color::Hex(0x3c1014)).Flood();
         if (face.grin == 0) return;
         p.Ink(Color::Hex(0xd8606a)).Ellipse({0, y + lower + 1}, {11, 4.5f});
@@ -203,8 +205,8 @@ Image PaintFace(bool woman, int face) {
     return paintHalves([&](Painter& p, float side) {
         paintGlow(p, {44, 33}, {24, 17}, kRose.WithAlpha(woman ? 0.24f : 0.13f));
         paintGlow(p, {0, 35}, {13, 11}, kRose.WithAlpha(0.08f));
-        paintGlow(p, {0, 46}, {15, 4}, kShade.WithAlpha(0.16f));
-        paintGlow(p, {7, 43.5f}, {4.5f, 2.2f}, kShade.WithAlpha(0.7f));
+        paintGlow(p, {0, 44}, {15, 4}, kShade.WithAlpha(0.16f));
+        paintGlow(p, {7, 41.5f}, {4.5f, 2.2f}, kShade.WithAlpha(0.7f));
         paintEye(p, look, woman, side);
         paintBrow(p, look, side > 0 ? look.smirk * 0.7f : 0);
         if (side > 0) paintMouth(p, look, woman);
@@ -225,8 +227,8 @@ void SculptBeard(Sculptor& s, int kind) {
     };
     s.BothSides([&] {
         s.Sweep(6, 6,
-                {onLip(-0.001f, 1.597f, 0.003f), onLip(0.011f, 1.596f, 0.0052f), onLip(0.024f, 1.592f, 0.0042f),
-                 isFull ? onLip(0.032f, 1.575f, 0.004f) : onLip(0.035f, 1.596f, 0)});
+                {onLip(-0.001f, 1.599f, 0.003f), onLip(0.011f, 1.598f, 0.0052f), onLip(0.026f, 1.595f, 0.0042f),
+                 isFull ? onLip(0.034f, 1.575f, 0.004f) : onLip(0.037f, 1.599f, 0)});
     });
 }
 

@@ -48,51 +48,52 @@ const Style& styleOf(bool woman, int style) {
     constexpr Fan kBangs     { 6, {-30, 10}, { 30, 10},  {-46,  80}, { 46,  80}, 36, 8, 3};
     constexpr Fan kCurtainR  { 3, {  0,  8}, {  3, 52},  { 76, 106}, { 50,  96}, 40, 11, 5, 10};
     constexpr Fan kCurtainL  { 3, {  0,  8}, { -3, 52},  {-76, 106}, {-50,  96}, 40, 11, 5, -10};
-    constexpr Fan kWisps     { 2, {-48, 52}, { 48, 52},  {-66, 138}, { 66, 138}, 17, 6, 7};
-    constexpr Fan kPulledUp  {13, {-150, 98}, {150, 98}, {-170, 25}, {170,  25}, 46, 3, 0};
-    constexpr Fan kPulledBack{ 7, {-62, 72}, { 62, 72},  {-150, 62}, {150,  62}, 42, 5, 0};
-    constexpr Fan kCombedBack{ 5, {-38, 60}, { 38, 60},  {-150, 40}, {150,  40}, 42, 6, 0};
+    constexpr Fan kWisps     { 2, {-48, 52}, { 48, 52},  {-62, 130}, { 62, 130}, 22, 5, 2};
+    constexpr Fan kPulledUp  { 9, {75, 98}, {285, 98},  {130, 28}, {230, 28}, 52, 3, 0};
+    constexpr Fan kPulledBack{ 8, {-72, 90}, { 72, 90},  {200,  66}, {160,  66}, 46, 5, 0};
+    constexpr Fan kCombedBack{ 5, {-38, 60}, { 38, 60},  {205,  40}, {155,  40}, 42, 6, 0};
 
     static const Style kStyles[2][12]{{
         {.volume = 3},  // clipped
         {5, 0, {kShortCrown, {7, {-30, 8}, {30, 8}, {-46, 68}, {46, 68}, 30, 5, 3}}},  // crop
         {6, 0, {kNape, kShortCrown, {5, {42, 58}, {120, 36}, {-58, 70}, {-120, 66}, 46, 15, 2}, kParting}},  // parted
-        {8, 0, {kNape, {8, {84, 42}, {276, 42}, {76, 104}, {284, 104}, 48, 8, 11, -6}, kCrown, kSwept, kParting,
-                {3, {150, 20}, {230, 16}, {140, 46}, {250, 44}, 28, 13, 22, 12}}},  // tousled
-        {6, 0, {kNape, {11, {-165, 52}, {165, 52}, {-165, 72}, {165, 72}, 40, 14, 32},
-                {8, {-158, 22}, {158, 22}, {-158, 44}, {158, 44}, 42, 22, 48},
-                {3, {-120, 2}, {120, 2}, {-120, 16}, {120, 16}, 40, 24, 52}}},  // spikes
-        {8, 150, {{11, {70, 60}, {290, 60}, {68, 168}, {292, 168}, 48, 5, 15, 7}, kCrown, kCurtainR, kCurtainL}},  // surf
-        {5, 0, {kPulledBack, {5, {-30, 63}, {30, 63}, {-130, 26}, {130, 26}, 44, 34, 6}}},  // quiff
+        {8, 0, {kNape, {8, {84, 42}, {276, 42}, {80, 102}, {280, 102}, 48, 7, 15, -6}, kCrown, kSwept, kParting,
+                {4, {120, 8}, {250, 8}, {115, 52}, {255, 52}, 38, 12, 19, 8}}},  // tousled
+        {6, 0, {kNape, kShortCrown, {12, {-165, 66}, {165, 66}, {-168, 52}, {168, 52}, 36, 14, 33},
+                {8, {-158, 40}, {158, 40}, {-162, 31}, {162, 31}, 38, 22, 42},
+                {4, {-135, 16}, {135, 16}, {-140, 12}, {140, 12}, 38, 24, 44}}},  // spikes
+        {11, 150, {{11, {70, 60}, {290, 60}, {68, 168}, {292, 168}, 48, 5, 15, 7}, kCrown, kCurtainR, kCurtainL}},  // surf
+        {5, 0, {kNape, kPulledBack, {6, {-32, 60}, {32, 60}, {250, 30}, {110, 30}, 40, 24, 6},
+                {5, {-26, 50}, {26, 50}, {-26, 58}, {26, 58}, 40, 20, 44}}},  // quiff
         {2, 0, {{4, {0, 60}, {0, 10}, {0, 48}, {0, 0}, 36, 36, 68, 0, true},
                 {5, {180, 6}, {180, 104}, {180, 20}, {180, 112}, 36, 34, 62, 0, true}}, {}, 0, true},  // crest
         {7, 0, {kNape, kCrown, kCurtainR, kCurtainL}},  // curtains
         {3, 0, {kCombedBack}, {{Tie::Bun, {180, 38}, 29}}, 0, true},  // topknot
-        {7, 125, {{14, {62, 30}, {298, 30}, {62, 160}, {298, 160}, 19, 9, 10, 5, true},
+        {11, 135, {{14, {62, 30}, {298, 30}, {62, 160}, {298, 160}, 19, 9, 10, 5, true},
                   {11, {-165, 3}, {165, 3}, {-160, 72}, {160, 72}, 19, 17, 17, 9, true}}},  // locs
         {.volume = 24, .curls = 26},  // afro
     }, {
         {6, 0, {kNape, kCrown, kSwept, {2, {-70, 50}, {70, 50}, {-72, 122}, {72, 122}, 26, 5, 3}}},  // pixie
-        {10, 152, {{13, {64, 8}, {296, 8}, {58, 166}, {302, 166}, 50, 10, -6}, kBangs}},  // bob
-        {8, 175, {{7, {125, 10}, {235, 10}, {135, 232}, {225, 232}, 54, 8, 20},
+        {11, 152, {{13, {64, 8}, {296, 8}, {58, 166}, {302, 166}, 50, 10, -6}, kBangs}},  // bob
+        {11, 175, {{7, {125, 10}, {235, 10}, {135, 232}, {225, 232}, 54, 8, 20},
                   {3, {64, 12}, {110, 12}, {64, 196}, {112, 196}, 48, 7, 2},
                   {3, {-64, 12}, {-110, 12}, {-64, 196}, {-112, 196}, 48, 7, 2}, kCurtainR, kCurtainL}},  // long
-        {6, 0, {kPulledBack, kSwept, kParting, kWisps}, {{Tie::Tail, {180, 62}, 210}}},  // ponytail
+        {6, 0, {{8, {72, 100}, {288, 100}, {165, 58}, {195, 58}, 50, 4}, kCombedBack, kSwept, kParting, kWisps}, {{Tie::Tail, {180, 62}, 210}}},  // ponytail
         {6, 0, {kShortCrown, kBangs, kWisps}, {{Tie::Tail, {122, 60}, 180}}},  // bunches
         {11, 165, {{12, {68, 50}, {292, 50}, {70, 200}, {290, 200}, 50, 13, 24, 15}, kCrown, kSwept, kParting}},  // waves
-        {5, 0, {kPulledUp, kWisps}, {{Tie::Bun, {180, 26}, 42}}},  // bun
+        {5, 0, {kPulledUp, kCombedBack, kWisps}, {{Tie::Bun, {180, 26}, 42}}},  // bun
         {5, 0, {kShortCrown, kCurtainR, kCurtainL}, {{Tie::Bun, {125, 44}, 33}}},  // two buns
         {6, 0, {kCrown, kSwept, kParting}, {{Tie::Braid, {128, 116}, 170}}},  // braids
         {2, 0, {{8, {38, 54}, {150, 50}, {-52, 128}, {-165, 135}, 52, 17, 8}}, {}, 0, true},  // undercut
-        {6, 150, {{20, {58, 10}, {302, 10}, {62, 200}, {298, 200}, 15, 7, 12, 0, true}, kCombedBack}},  // box braids
-        {5, 0, {kPulledBack}, {{Tie::Puff, {118, 48}, 47}}},  // puffs
+        {11, 150, {{20, {58, 10}, {302, 10}, {62, 200}, {298, 200}, 15, 7, 12, 0, true}, kCombedBack}},  // box braids
+        {5, 0, {kPulledUp, kCombedBack}, {{Tie::Puff, {118, 48}, 47}}},  // puffs
     }};
     return kStyles[woman][style];
 }
 
 // From the brow round to the nape.
 constexpr Vec2 kHairline[]{{0, 59}, {22, 59}, {44, 63}, {58, 78}, {70, 106}, {80, 106}, {91, 90}, {106, 96}, {124, 126},
-                           {150, 137}, {180, 140}};
+                           {142, 135}, {161, 139}, {180, 140}};
 // clang-format on
 
 constexpr float kMillimetre = 0.001f;
@@ -101,6 +102,15 @@ constexpr Color kHairBand = Color::Hex(0xf0506e);
 // The scalp laid flat about the crown, where a straight line is a natural way to comb.
 Vec2 flatten(Vec2 place) {
     return Vec2(std::sin(Radians(place.x)), std::cos(Radians(place.x))) * place.y;
+}
+
+// Locks are lit mostly as the head beneath them is, so that they read as one head of hair; their edges and roots are
+// darker.
+void shadeLock(Vertex& vertex) {
+    const Vec3 outward = Normalized(vertex.position - kUp * std::min(vertex.position.y, kWidest));
+    const bool isRidge = RoundToInt(vertex.uv.x * 3) == 1;
+    vertex.normal = Normalized(outward + vertex.normal * 0.6f);
+    vertex.color = vertex.color.Shaded(Lerp(1.f, 0.88f, vertex.uv.y) * (isRidge ? 1 : 0.86f));
 }
 
 class Barber {
@@ -137,15 +147,23 @@ private:
         return {u < 0.5f ? -edge.x : edge.x, edge.y};
     }
 
+    // Moves a place on bare skin up to the hairline.
+    static Vec2 onScalp(Vec2 place) {
+        const float round = std::abs(std::remainder(place.x, 360.f));
+        const auto next = std::ranges::lower_bound(kHairline, round, {}, [](Vec2 edge) { return edge.x; });
+        const float limit = next == kHairline ? next->y : std::min(next->y, next[-1].y);
+        return {place.x, std::min(place.y, limit)};
+    }
+
     void cap() {
         const auto shape = [&](float u, float v) {
             Vec2 edge = hairline(u);
             const bool hangs = style_.length > 0 && std::abs(edge.x) > 60;
             if (hangs) edge.y = style_.length;
-            const float lift = v > 0 || hangs ? style_.volume + (s_.IsFar() ? 7.f : 0.f) : 1.2f;
+            const float lift = v > 0 || hangs ? std::max(style_.volume, 4.5f) + (s_.IsFar() ? 7.f : 0.f) : 2;
             return over({edge.x, edge.y * (1 - v * (0.6f + 0.4f * v))}, lift);
         };
-        const int columns = s_.IsFar() ? 10 : 20, rows = s_.IsFar() ? 4 : 7;
+        const int columns = s_.IsFar() ? 11 : 22, rows = s_.IsFar() ? 4 : 7;
         const float shade = style_.fans.empty() || s_.IsFar() ? 0.92f : style_.shaved ? 0.6f : 0.76f;
         s_.color = kWhite.Shaded(shade);
         s_.Retouch([&] { s_.Surface(columns, rows, shape); }, [](Vertex& vertex) { vertex.uv.x *= 9; });
@@ -159,10 +177,10 @@ private:
         for (int i = 0; i < fan.count; ++i) {
             const float along = static_cast<float>(i) / static_cast<float>(fan.count - 1);
             const float chance = CellNoise(i, fan.count, ++seed_);
-            const Vec2 root = Lerp(fan.firstRoot, fan.lastRoot, along);
+            const Vec2 root = onScalp(Lerp(fan.firstRoot, fan.lastRoot, along));
             const Vec2 tip = Lerp(fan.firstTip, fan.lastTip, along) * Vec2(1, 0.95f + 0.1f * chance);
             if (isHidden(root) && isHidden(tip)) continue;
-            s_.color = kWhite.Shaded(0.88f + 0.12f * CellNoise(i, 1, seed_));
+            s_.color = kWhite.Shaded(0.9f + 0.1f * CellNoise(i, 1, seed_));
             lock(fan, flatten(root), flatten(tip), 0.8f + 0.4f * chance);
         }
     }
@@ -186,8 +204,8 @@ private:
             s_.Sweep(5, steps, [&](float t) {
                 const Vec2 flat = spine(t);
                 const float girth = isSpike ? 1.15f * (1 - t * t) : t < 1 ? 1 : 0.3f;
-                const bool isPressed = isHidden({Degrees(std::atan2(flat.x, flat.y)), Length(flat) - 14});
-                return Vec4(overFlat(flat, lift(t)), (isPressed ? 2 : fan.width / 2 * girth) * kMillimetre);
+                const bool isPressed = isHidden({Degrees(std::atan2(flat.x, flat.y)), Length(flat) - 8});
+                return Vec4(overFlat(flat, lift(t)), (isPressed ? 3 : fan.width / 2 * girth) * kMillimetre);
             });
             return;
         }
@@ -201,8 +219,7 @@ private:
             const float across = static_cast<float>(corner - 1) * girth * fan.width / 2 / std::max(stretch, 0.5f);
             return overFlat(flat - aside * across, lift(t) + (corner == 1 ? girth * fan.width * 0.13f + 1 : 0));
         };
-        s_.Retouch([&] { s_.Surface(3, s_.Cells(steps, 3), shape); },
-                   [](Vertex& vertex) { vertex.color = vertex.color.Shaded(Lerp(1.f, 0.84f, vertex.uv.y)); });
+        s_.Retouch([&] { s_.Surface(3, s_.Cells(steps, 3), shape); }, shadeLock);
     }
 
     // Spread evenly, as the seeds of a sunflower are.
@@ -212,9 +229,9 @@ private:
             const float turn = std::fmod(static_cast<float>(i) * 0.381966f, 1.f);
             const Vec2 place(360 * turn - 180, 126 * std::sqrt((static_cast<float>(i) + 0.5f) / kCount));
             const float limit = Through({48.f, 54.f, 78.f, 112.f, 126.f}, std::abs(place.x) / 180);
-            if (place.y > limit || isHidden(place - Vec2(0, 18))) continue;
+            if (place.y > limit || isHidden(place - Vec2(0, 14))) continue;
             s_.color = kWhite.Shaded(0.86f + 0.14f * CellNoise(i, 0));
-            const float radius = style_.curls * (underHat_ ? 0.8f : 1 + 0.25f * CellNoise(i, 1));
+            const float radius = style_.curls * (underHat_ ? 0.85f : 1 + 0.25f * CellNoise(i, 1));
             s_.Ball(over(place, style_.volume - 8), Vec3(radius * kMillimetre), 7);
         }
     }
@@ -309,7 +326,7 @@ void SculptHair(Sculptor& s, bool woman, int style, bool underHat) {
 }
 
 Image PaintHairStrands() {
-    return ShadeImage(64, 32, [](Vec2 uv) { return kWhite.Shaded(0.78f + 0.22f * FractalNoise(uv, {14, 1}, 2)); });
+    return ShadeImage(64, 32, [](Vec2 uv) { return kWhite.Shaded(0.8f + 0.2f * FractalNoise(uv, {14, 1}, 2)); });
 }
 
 }  // namespace velmora

@@ -18,7 +18,9 @@ Vec3 onCrown(float bearing, float up, float lift = 0) {
 
 // The crown, with its rim turned in to meet the head.
 void crown(Sculptor& s, int columns, const Sculptor::Shape& point) {
-    s.Wrap(columns, 6, [&](float bearing, float v) { return point(bearing, v) + kUp * (s.IsFar() ? 0.012f * v : 0); });
+    s.Wrap(columns, 6, [&](float bearing, float v) {
+        return point(bearing, v) + Bearing(bearing) * (s.IsFar() && v < 1 ? 0.005f : 0);
+    });
     s.Near([&] {
         s.color = s.color.Shaded(0.6f);
         s.Wrap(columns, 1,
@@ -29,8 +31,8 @@ void crown(Sculptor& s, int columns, const Sculptor::Shape& point) {
 // Nearly straight sides and a low top, `height` above the bare head.
 Vec3 blocked(float bearing, float v, float height) {
     const Vec3 rim = onCrown(bearing, 0);
-    const float size = Through({1.f, 0.99f, 0.95f, 0.89f, 0.76f, 0.42f, 0.f}, v);
-    const float rise = Through({0.f, 0.3f, 0.62f, 0.9f, 1.f, 1.f, 1.f}, v);
+    const float size = Through({1.f, 0.98f, 0.93f, 0.83f, 0.68f, 0.38f, 0.f}, v);
+    const float rise = Through({0.f, 0.28f, 0.58f, 0.85f, 0.97f, 1.f, 1.f}, v);
     return {rim.x * size, rim.y + (figure::kCrown + height - rim.y) * rise, rim.z * size};
 }
 
@@ -83,7 +85,7 @@ void ballCap(Sculptor& s, int type) {
             const bool isSeam = RoundToInt(vertex.uv.x * 24) % 4 == 0;
             if (isSeam) vertex.color = vertex.color.Shaded(0.9f);
         });
-    peak(s, facing, 0.066f, 0.022f, 0.002f);
+    peak(s, facing, 0.068f, 0.011f, 0.001f);
     s.Near([&] { s.Ball(onCrown(0, 1), {0.008f, 0.005f, 0.008f}, 6); });
     badge(s, onCrown(facing, 0.24f, 0.004f), facing, Color::Hex(0x1c2a52), kIvory);
 }
@@ -106,7 +108,9 @@ void snapback(Sculptor& s, int type) {
 
 void knit(Sculptor& s, Vec3 slouch) {
     const auto rib = [](float bearing) { return 0.0011f * std::cos(Radians(bearing * 20)); };
-    crown(s, 40, [&](float bearing, float v) { return onCrown(bearing, v, rib(bearing) * (1 - v)) + slouch * v * v; });
+    crown(s, 40, [&](float bearing, float v) {
+        return onCrown(bearing, v, rib(bearing) * (1 - v)) + slouch * SmoothStep(0.2f, 1, v);
+    });
     s.Near([&] {
         s.color = kWhite.Shaded(0.9f);
         s.Wrap(40, 3, [&](float bearing, float v) {
@@ -117,7 +121,7 @@ void knit(Sculptor& s, Vec3 slouch) {
 }
 
 void beanie(Sculptor& s, int type) {
-    const Vec3 slouch = type == 1 ? Vec3(0, 0.035f, -0.065f) : Vec3(0, 0.018f, -0.008f);
+    const Vec3 slouch = type == 1 ? Vec3(0, 0.016f, -0.05f) : Vec3(0, 0.014f, -0.005f);
     knit(s, slouch);
     badge(s, onCrown(24, 0.14f, 0.006f), 24, Color::Hex(0xb9824a), kCharcoal);
     s.Ink(kTrim, kIvory);
@@ -153,15 +157,15 @@ void helmet(Sculptor& s, int) {
 
 Vec3 dented(float bearing, float v, float height) {
     Vec3 point = blocked(bearing, v, height);
-    point.y -= 0.016f * Bump(point.x, 0.03f) * SmoothStep(0.55f, 0.85f, v);
-    point.x *= 1 - 0.22f * Bump(bearing, 60) * SmoothStep(0.25f, 0.6f, v);
+    point.y -= 0.013f * Bump(point.x, 0.03f) * SmoothStep(0.55f, 0.85f, v);
+    point.x *= 1 - 0.16f * Bump(bearing, 60) * SmoothStep(0.25f, 0.6f, v);
     return point;
 }
 
 void fedora(Sculptor& s, int) {
-    crown(s, 24, [](float bearing, float v) { return dented(bearing, v, 0.038f); });
+    crown(s, 24, [](float bearing, float v) { return dented(bearing, v, 0.034f); });
     brim(s, 0.04f, [](float bearing, float out) { return out * out * (0.008f - 0.016f * std::cos(Radians(bearing))); });
-    hatband(s, kCharcoal, 0.038f);
+    hatband(s, kCharcoal, 0.034f);
 }
 
 void flatCap(Sculptor& s, int) {
@@ -173,10 +177,10 @@ void flatCap(Sculptor& s, int) {
 }
 
 void rancher(Sculptor& s, int) {
-    crown(s, 24, [](float bearing, float v) { return dented(bearing, v, 0.055f); });
+    crown(s, 24, [](float bearing, float v) { return dented(bearing, v, 0.044f); });
     brim(s, 0.078f,
          [](float bearing, float out) { return out * out * (0.018f - 0.03f * std::cos(Radians(bearing * 2))); });
-    hatband(s, Color::Hex(0x6a4024), 0.055f);
+    hatband(s, Color::Hex(0x6a4024), 0.044f);
 }
 
 void catEars(Sculptor& s, int) {

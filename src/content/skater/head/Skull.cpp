@@ -7,7 +7,7 @@ constexpr float kHalfWidth = 0.080f;
 constexpr float kHalfDepth = 0.097f;
 constexpr float kDome = figure::kCrown - kWidest;
 constexpr float kMetresPerDegree = 0.0016f;
-constexpr float kSquareness = 2.3f;  // of a level slice; 2 would be an ellipse
+constexpr float kSquareness = 2.2f;  // of a level slice; 2 would be an ellipse
 
 struct Slice {
     float halfWidth;
@@ -22,7 +22,7 @@ Slice sliceAt(float y, float jaw) {
         return {kHalfWidth * size, kHalfDepth * size, 0};
     }
     const float t = Clamp01((kWidest - y) / (kWidest - kChin));
-    return {kHalfWidth * narrowing(t, jaw), kHalfDepth * narrowing(t, 2.7f), 0.056f * std::pow(t, 2.8f)};
+    return {kHalfWidth * narrowing(t, jaw), kHalfDepth * narrowing(t, 2.7f), 0.046f * std::pow(t, 2.3f)};
 }
 
 }  // namespace

@@ -10,11 +10,11 @@ namespace velmora::skull {
 
 inline constexpr float kWidest = 1.67f;
 inline constexpr float kEyeLevel = 1.648f;
-inline constexpr float kNoseTip = 1.612f;
+inline constexpr float kNoseTip = 1.614f;
 inline constexpr float kChin = 1.535f;
 
 // How full the lower face is: 2 is a pointed chin, and the largest is a square jaw.
-inline constexpr float kFullestJaw = 3.1f;
+inline constexpr float kFullestJaw = 2.8f;
 
 // The slots of everything that is worn on the head.
 inline constexpr int kTinted = 0;
