@@ -47,7 +47,7 @@ void pleated(Sculptor& s) {
 }
 
 void bandana(Sculptor& s) {
-    cover(s, 92);
+    cover(s, 82);
     s.Cloth(10, 3, [](float u, float v) {
         const float across = 2 * u - 1;
         const Vec3 top = onMask(across * 80, 0.6f, 0.001f);
@@ -55,7 +55,7 @@ void bandana(Sculptor& s) {
                Vec3(-top.x * 0.25f, -0.075f * (1 - 0.8f * std::abs(across)), 0.004f * std::cos(5 * kPi * across)) *
                    (1 - v);
     });
-    s.Cloth(10, 1, [](float u, float v) { return Over(90 + 180 * u, 134 - 12 * v, 0.005f); });
+    s.Cloth(10, 1, [](float u, float v) { return Over(78 + 204 * u, 140 - 12 * v, 0.007f); });
     s.Ink(kTrim, kIvory);
     s.Near([&] {
         for (float bearing = -60; bearing <= 60; bearing += 12) {
