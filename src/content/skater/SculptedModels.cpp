@@ -39,7 +39,8 @@ WearModel face(const WearRequest& r) {
                   {MakeMaterial({.name = "face",
                                  .color = Color::Hex(0xf0c09c),
                                  .texture = texture("face", PaintFace(r.woman, r.item)),
-                                 .textureIsPrint = true})});
+                                 .textureIsPrint = true,
+                                 .gloss = 0.15f})});
 }
 
 WearModel beard(const WearRequest& r) {

@@ -153,7 +153,7 @@ void paintBrow(Painter& p, const Face& face, float raised) {
     const Vec2 inner(14, y + face.browSlant), outer(55, y + 3 - face.browSlant * 0.6f);
     Outline brow = bow(inner - Vec2(-1, face.browWeight * 0.8f), outer, -5);
     std::ranges::copy(bow(outer, inner, -4.5f + face.browWeight * 0.45f), std::back_inserter(brow));
-    p.Ink(Color::Hex(0x2a1a14, 0.92f)).Polygon(brow);
+    p.Ink(Color::Hex(0x1e120e, 0.94f)).Polygon(brow);
 }
 
 void paintMouth(Painter& p, const Face& face, bool woman) {

@@ -40,10 +40,10 @@ struct Style {
 
 // clang-format off
 const Style& styleOf(bool woman, int style) {
-    constexpr Fan kNape      { 7, {118, 72}, {242, 72},  {122, 128}, {238, 128}, 44, 4, 4};
+    constexpr Fan kNape      { 7, {118, 72}, {242, 72},  {126, 142}, {234, 142}, 44, 4, 7};
     constexpr Fan kCrown     { 9, { 70,  6}, {290,  6},  { 68,  88}, {292,  88}, 54, 8, 5, 5};
     constexpr Fan kShortCrown{ 9, { 60,  4}, {300,  4},  { 62,  72}, {298,  72}, 46, 4, 2};
-    constexpr Fan kSwept     { 5, { 35, 14}, { 50, 34},  {-66,  88}, { 22,  70}, 44, 9, 3, -8};
+    constexpr Fan kSwept     { 5, { 35, 14}, { 50, 34},  {-64, 94}, { 14,  72}, 46, 11, 3, -10};
     constexpr Fan kParting   { 2, { 50, 18}, { 45, 40},  { 76,  92}, { 58,  86}, 38, 7, 2};
     constexpr Fan kBangs     { 6, {-30, 10}, { 30, 10},  {-46,  80}, { 46,  80}, 36, 8, 3};
     constexpr Fan kCurtainR  { 3, {  0,  8}, {  3, 52},  { 76, 106}, { 50,  96}, 40, 11, 5, 10};
@@ -122,7 +122,7 @@ public:
         s_.skin = [](Vec3 at) { return Weights(Bone::Head, Bone::Chest, 0.7f * SmoothStep(1.57f, 1.44f, at.y)); };
         cap();
         for (const Fan& each : style_.fans) fan(each);
-        if (style_.curls > 0) s_.Near([&] { curls(); });
+        if (style_.curls > 0) s_.Near([&] { underHat_ ? curlsBelowHat() : curls(); });
         for (const Knot& each : style_.knots) {
             if (each.place.x == 180)
                 knot(each);
@@ -224,21 +224,30 @@ private:
 
     // Spread evenly, as the seeds of a sunflower are.
     void curls() {
-        constexpr int kCount = 64;
+        constexpr int kCount = 72;
         for (int i = 0; i < kCount; ++i) {
             const float turn = std::fmod(static_cast<float>(i) * 0.381966f, 1.f);
             const Vec2 place(360 * turn - 180, 126 * std::sqrt((static_cast<float>(i) + 0.5f) / kCount));
             const float limit = Through({48.f, 54.f, 78.f, 112.f, 126.f}, std::abs(place.x) / 180);
-            if (place.y > limit || isHidden(place - Vec2(0, 14))) continue;
+            if (place.y > limit) continue;
             s_.color = kWhite.Shaded(0.86f + 0.14f * CellNoise(i, 0));
-            const float radius = style_.curls * (underHat_ ? 0.85f : 1 + 0.25f * CellNoise(i, 1));
+            const float radius = style_.curls * (0.95f + 0.2f * CellNoise(i, 1));
             s_.Ball(over(place, style_.volume - 8), Vec3(radius * kMillimetre), 7);
+        }
+    }
+
+    void curlsBelowHat() {
+        for (const float below : {14.f, 30.f}) {
+            for (float bearing = 100 + below; bearing < 261 - below; bearing += 16.5f) {
+                s_.color = kWhite.Shaded(0.86f + 0.14f * CellNoise(RoundToInt(bearing), 0));
+                s_.Ball(Over(bearing, HatLine(bearing) + below, 0.012f), Vec3(style_.curls * 0.75f * kMillimetre), 7);
+            }
         }
     }
 
     void knot(Knot knot) {
         if (underHat_) {  // tied lower and smaller, to come out beneath the rim
-            knot.place = {std::max(knot.place.x, 132.f), std::max(knot.place.y, 124.f)};
+            knot.place = {std::max(knot.place.x, 132.f), std::max(knot.place.y, 127.f)};
             knot.size *= 0.75f;
         }
         const Vec3 base = Over(knot.place.x, knot.place.y, 0);

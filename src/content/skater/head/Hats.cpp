@@ -198,7 +198,7 @@ void headphones(Sculptor& s, int) {
     s.Within(Compose(kZero, kNoRotation, {1, 1, 2}), [&] {
         s.Sweep(6, 16, [](float t) {
             const float drop = 105 * std::abs(2 * t - 1);
-            return Vec4(Over(t < 0.5f ? 90 : -90, drop, 0.03f), 0.007f);
+            return Vec4(Over(t < 0.5f ? 90 : -90, drop, 0.024f), 0.007f);
         });
     });
     s.BothSides([&] {

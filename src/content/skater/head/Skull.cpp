@@ -54,7 +54,7 @@ Vec3 Over(float bearing, float drop, float lift, float hang) {
 }
 
 float HatLine(float bearing) {
-    return 80 - 14 * std::cos(Radians(bearing));
+    return 83 - 12 * std::cos(Radians(bearing));
 }
 
 }  // namespace velmora::skull
