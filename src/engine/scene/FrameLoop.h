@@ -32,6 +32,10 @@ public:
     void SetAppPaused(bool paused);
     bool IsAppPaused() const { return appPaused_; }
 
+    // Asks the host to close the game after this frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool IsQuitRequested() const { return quitRequested_; }
+
     Signal<> simulate;       // in each physics step, after the components' onStep
     Signal<> poll;           // before the components' onFrame: input, and completions from outside
     Signal<> present;        // after the components' onAfterAnimation: drawing and sound
@@ -47,6 +51,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> nextScene_;
     bool appPaused_ = false;
+    bool quitRequested_ = false;
 };
 
 }  // namespace velmora

@@ -86,6 +86,13 @@ public:
         return nullptr;
     }
 
+    template <class T, class Visitor>
+    void ForEach(Visitor&& visit) const {
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            if (T* found = dynamic_cast<T*>(components_[i].get())) visit(*found);
+        }
+    }
+
     // As Get, for a component that the object can't do without: throws std::logic_error when it is missing.
     template <class T>
     T& Require() const {
@@ -112,11 +119,7 @@ public:
     template <class T>
     std::vector<T*> GetAllInChildren() {
         std::vector<T*> all;
-        ForEachInTree([&](Object& object) {
-            for (const auto& component : object.components_) {
-                if (T* found = dynamic_cast<T*>(component.get())) all.push_back(found);
-            }
-        });
+        ForEachInTree([&](Object& object) { object.ForEach<T>([&](T& found) { all.push_back(&found); }); });
         return all;
     }
 
