@@ -65,6 +65,18 @@ const T* Prefs::find(std::string_view key) const {
     return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
+bool Prefs::HasText(std::string_view key) const {
+    return find<std::string>(key) != nullptr;
+}
+
+bool Prefs::HasInt(std::string_view key) const {
+    return find<int>(key) != nullptr;
+}
+
+bool Prefs::HasFloat(std::string_view key) const {
+    return find<float>(key) != nullptr;
+}
+
 std::string Prefs::GetText(std::string_view key, std::string_view fallback) const {
     const auto* value = find<std::string>(key);
     return value ? *value : std::string(fallback);

@@ -23,6 +23,10 @@ public:
     explicit Prefs(const Path& folder);
 
     bool Has(std::string_view key) const { return values_.contains(key); }
+    // The key is there, and holds that type.
+    bool HasText(std::string_view key) const;
+    bool HasInt(std::string_view key) const;
+    bool HasFloat(std::string_view key) const;
     std::vector<std::string> Keys() const;
 
     // A key that is missing, or that holds another type, reads as the fallback.

@@ -1,0 +1,55 @@
+// The items of the cloud tables that DB keeps lists of. Dates that are numbers are TimeStamps (DateText.h), and days
+// are "yyyyMMdd"; both are on the server's clock.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+// "ParkNew": one release of a park.
+struct DDBParkNew {
+    std::string Day;               // hash key
+    std::int64_t ReleaseDate = 0;  // range key
+    std::string OwnerName;         // a user id
+    std::string OwnerDisplayName;
+    std::string OwnerWear;
+    std::string OwnerTrick;
+    std::string OwnerDevice;
+    int WorkAmount = 0;  // the owner's saved edit actions
+};
+
+// "ParkPick": a featured park.
+struct DDBParkPick {
+    std::string OwnerName;  // hash key; a user id
+    std::string OwnerDisplayName;
+    std::string OwnerWear;
+    std::string OwnerTrick;
+    std::string OwnerDevice;
+    int WorkAmount = 0;
+    int Order = 0;  // lower comes first
+    std::int64_t ReleaseDate = 0;
+};
+
+// "SkateVideo": a released replay.
+struct DDBVideo {
+    std::string DayDiv;            // hash key
+    std::int64_t ReleaseDate = 0;  // range key
+    std::string MakeDate;
+    std::string UserName;  // a short user id
+    std::string UserDisplayName;
+    std::string Detail;
+    int CustomLevel = 0;
+    std::string VideoID;  // UserName, "_" and the release id
+};
+
+// "SkateVideoView": someone watched or liked a video.
+struct DDBVideoView {
+    std::string OwnerName;      // hash key; a short user id
+    std::int64_t ViewDate = 0;  // range key
+    int ReleaseID = 0;
+    std::string ViewerName;
+    int Good = 0;  // 1 for a like
+};
+
+}  // namespace velmora

@@ -1,0 +1,44 @@
+// The façade through which the game asks for login, cloud work and the saves of progress. Each play scene has one, on
+// its "Connector" object, and DB::connect leads to it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+class ConnectLocal;
+
+class Connect final : public Component {
+public:
+    static constexpr std::string_view kCapitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    static constexpr std::string_view kLettersAndDigits = "abcdefghijklmnopqrstuvwxyz1234567890";
+
+    Handle<ConnectLocal> connectLocal;  // set by the scene
+    bool isSuccessLogin = false;
+
+    // TODO(ConnectLambda, ConnectDynamoDB, ConnectStrage): the login routine and the cloud operations.
+
+    // ---- Registration and the local saves (ConnectSaves.cpp) ----
+
+    // Makes and stores a new player, all at once or not at all; isSuccessLogin tells which. It never writes over a
+    // stored user id, even one that can't be read.
+    void userRegistration();
+    // Of kCapitals, or else of kLettersAndDigits.
+    static std::string GenRandomString(int strLength, bool isNoNumber);
+
+    // Each stores what DB holds now, on the device only. One of the two callbacks runs before the call returns.
+    bool ChangeDisplayName();
+    void SaveUnlockWear();
+    void SaveCoin();
+    void SaveSlot();
+    void SaveTrick(const Action& actSuccess = {}, const Action& actFailed = {});
+    void SaveX(const Action& actSuccess = {}, const Action& actFailed = {});
+    void SaveUnlockJib(const Action& actSuccess = {}, const Action& actFailed = {});
+    // After a failure the history still goes with the next save that works: the battle did happen.
+    void SaveBattleResult(const Action& actSuccess = {}, const Action& actFailed = {});
+};
+
+}  // namespace velmora
