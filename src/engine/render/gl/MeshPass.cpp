@@ -26,6 +26,11 @@ int octaveOf(const Model& model) {
     return std::ilogb(std::max({model.distance, Length(model.bounds.Size()) / 4, 2.f}));
 }
 
+bool isPlain(const Material& material) {
+    return material.gloss <= 0 && material.metal <= 0 && material.emission == kBlack && !material.unlit &&
+           !material.textureIsPrint && !material.secondTexture && !material.doubleSided;
+}
+
 void setDepthAndBlending(const Material& material) {
     Switch(GL_DEPTH_TEST, material.depth != DepthMode::OnTop || !material.IsSeeThrough());
     glDepthMask(!material.IsSeeThrough());
@@ -87,10 +92,10 @@ void MeshPass::SortForDrawing(Pieces& pieces) {
 }
 
 void MeshPass::DrawShaded(std::span<const Piece> pieces, const Shading& shading) {
-    const Material* inUse = nullptr;
+    std::pair<const Material*, bool> inUse;
     drawBatches(pieces, [&](const Piece& piece) {
-        if (std::exchange(inUse, piece.material) != piece.material) useMaterial(*piece.material, shading);
-        shaded_.Set("uHighlight", Shown(piece.model->layer == Layer::TransparentFX ? shading.highlight : kClear));
+        const std::pair wanted(piece.material, piece.model->layer == Layer::TransparentFX);
+        if (std::exchange(inUse, wanted) != wanted) useMaterial(*wanted.first, wanted.second, shading);
     });
     setDepthAndBlending({});
 }
@@ -102,7 +107,7 @@ void MeshPass::DrawFlat(std::span<const Piece> pieces, const Mat4& toClip, Color
         if (std::exchange(cutoutInUse, cutout) != cutout) {
             flat_.Use({{"FLAT", true}, {"CUTOUT", cutout}});
             flat_.Set("uFlatToClip", toClip);
-            flat_.Set("uColor", Shown(color));
+            flat_.Set("uFlatColor", Shown(color));
         }
         if (cutout) bindTextures(flat_, *piece.material);
     });
@@ -164,18 +169,20 @@ void MeshPass::feedVertices(const Piece& piece) {
     }
 }
 
-void MeshPass::useMaterial(const Material& material, const Shading& shading) {
+void MeshPass::useMaterial(const Material& material, bool selected, const Shading& shading) {
     const bool lit = !material.unlit;
     shaded_.Use({{"TEXTURED", material.texture != nullptr},
                  {"TWO_TEXTURES", material.texture && material.secondTexture},
                  {"CUTOUT", material.blend == Blend::Cutout},
                  {"UNLIT", !lit},
-                 {"GLOSSY", lit && (material.gloss > 0 || material.metal > 0)},
+                 {"DETAILED", selected || !isPlain(material)},
                  {"SHADOWS", lit && shading.shadows && material.depth != DepthMode::OnTop},
                  {"SOFT_SHADOWS", lit && shading.shadows && shading.softShadows}});
     shaded_.Set("uColor", Shown(material.color));
+    shaded_.Set("uHighlight", Shown(selected ? shading.highlight : kClear));
     shaded_.Set("uEmission", Shown(material.emission));
-    shaded_.Set("uFinish", Vec4(material.gloss, material.metal, material.textureIsPrint, !material.IsSeeThrough()));
+    const bool isPrint = material.texture && material.textureIsPrint;
+    shaded_.Set("uFinish", Vec4(Clamp01(material.gloss), material.metal, isPrint, !material.IsSeeThrough()));
     const Color haze = material.blend == Blend::Additive ? kBlack : shading.haze;
     shaded_.Set("uHaze", Shown(haze.WithAlpha(material.depth == DepthMode::OnTop ? 0 : material.haze)));
     bindTextures(shaded_, material);

@@ -27,7 +27,7 @@ struct Shading {
     bool shadows = false;
     bool softShadows = false;
     Color haze;
-    Color highlight = kClear;  // mixed, by its alpha, into what is on Layer::TransparentFX
+    Color highlight = kClear;  // light shed, by its alpha, on what is on Layer::TransparentFX
 };
 
 class MeshPass {
@@ -50,7 +50,7 @@ private:
     template <class Prepare>
     void drawBatches(std::span<const Piece> pieces, Prepare prepare);
     void feedVertices(const Piece& piece);
-    void useMaterial(const Material& material, const Shading& shading);
+    void useMaterial(const Material& material, bool selected, const Shading& shading);
     void bindTextures(const Shader& shader, const Material& material);
 
     Uploads& uploads_;

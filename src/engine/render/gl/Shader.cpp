@@ -75,7 +75,7 @@ void Shader::Use(std::initializer_list<Feature> features) {
 
 GLuint Shader::link(const std::string& defines) const {
     const GLuint program = glCreateProgram();
-    const std::string head = std::string(kPreamble).append(defines).append(ViewBlock::kDeclaration);
+    const std::string head = std::string(kPreamble).append(defines).append(ViewBlock::Declaration());
     attachStage(program, GL_VERTEX_SHADER, std::string(head).append(vertex_));
     attachStage(program, GL_FRAGMENT_SHADER, std::string(head).append(fragment_));
     glLinkProgram(program);

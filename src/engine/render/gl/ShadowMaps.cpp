@@ -7,9 +7,18 @@
 namespace velmora {
 namespace {
 
-constexpr int kSide = 1536;          // texels
-constexpr float kDepthPerWidth = 8;  // as the surface shader has it
-constexpr Rect kWholeMap{{0, 0}, {kSide, kSide}};
+constexpr Rect kWholeMap{{0, 0}, {kShadowSide, kShadowSide}};
+
+bool stopsLight(const Material* material) {
+    return material && !material->IsSeeThrough() && material->depth == DepthMode::Normal;
+}
+
+// Changes whenever the model's shadow may have. It is well mixed, so that a sum of them stands for a set.
+std::uint64_t fingerprint(const Model& model) {
+    std::uint64_t mixed = RandomSource(model.placement).Bits();
+    for (const MaterialPtr& material : model.materials) mixed = RandomSource(mixed + stopsLight(material.get())).Bits();
+    return mixed;
+}
 
 void addPatch(std::vector<Rect>& patches, const Rect& added) {
     constexpr std::size_t kMostPatches = 12;  // each is a call to OpenGL
@@ -24,9 +33,13 @@ void addPatch(std::vector<Rect>& patches, const Rect& added) {
 }  // namespace
 
 ShadowMaps::ShadowMaps(MeshPass& meshes) : meshes_(meshes) {
+    for (int i = 0; i < std::ssize(cascades_); ++i) {
+        cascades_[i].reach = kShadowReach[i];
+        cascades_[i].halfWidth = kShadowHalfWidth[i];
+    }
     const auto allocate = [this](GLuint maps, GlFramebuffer Cascade::*framebuffer) {
         BindTexture(kShadowUnit, maps, GL_TEXTURE_2D_ARRAY);
-        glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_DEPTH_COMPONENT16, kSide, kSide, std::ssize(cascades_));
+        glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_DEPTH_COMPONENT16, kShadowSide, kShadowSide, std::ssize(cascades_));
         SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE, GL_TEXTURE_2D_ARRAY);
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         for (int layer = 0; layer < std::ssize(cascades_); ++layer) {
@@ -39,7 +52,7 @@ ShadowMaps::ShadowMaps(MeshPass& meshes) : meshes_(meshes) {
 }
 
 ShadowLookup ShadowMaps::Update(const DrawList& list, Vec3 sunDirection) {
-    const Mat3 toLight = glm::transpose(glm::mat3_cast(LookRotation(sunDirection)));
+    const Mat3 toLight = ToSunAxes(sunDirection);
     if (std::exchange(toLight_, toLight) != toLight) {
         for (Cascade& cascade : cascades_) cascade.stillContents.reset();
     }
@@ -55,7 +68,7 @@ ShadowLookup ShadowMaps::Update(const DrawList& list, Vec3 sunDirection) {
 
     const View& view = list.view;
     const Vec3 focus = toLight * (view.eye + view.forward * view.camera.shadowFocus);
-    glViewport(0, 0, kSide, kSide);
+    glViewport(0, 0, kShadowSide, kShadowSide);
     for (Cascade& cascade : cascades_) {
         follow(cascade, focus);
         drawStill(cascade, still);
@@ -63,15 +76,14 @@ ShadowLookup ShadowMaps::Update(const DrawList& list, Vec3 sunDirection) {
     // A copy waits for the drawing before it, so all the copies come first.
     for (Cascade& cascade : cascades_) restorePatches(cascade);
 
-    ShadowLookup lookup{.toLight = Mat4(toLight), .reach = Vec4(1.f / kSide)};
-    lookup.toLight[3] = Vec4(toLight * view.eye - focus, 1);
+    ShadowLookup lookup{.toLight = Mat4(toLight)};
+    lookup.toLight[3] = Vec4(-focus, 1);
     for (std::size_t i = 0; i < cascades_.size(); ++i) {
         Cascade& cascade = cascades_[i];
         drawMoving(cascade, moving, Vec2(focus), i > 0 ? cascades_[i - 1].reach : 0);
 
         const float scale = 0.5f / cascade.halfWidth;
-        lookup.cascades[i] = Vec4((focus - cascade.center) * scale / Vec3(1, 1, kDepthPerWidth) + 0.5f, scale);
-        lookup.reach[static_cast<int>(i)] = cascade.reach * cascade.reach;
+        lookup.cascades[i] = Vec4((focus - cascade.center) * scale / Vec3(1, 1, kShadowDepth) + 0.5f, 0);
     }
     BindTexture(kShadowUnit, liveMaps_, GL_TEXTURE_2D_ARRAY);
     return lookup;
@@ -79,7 +91,7 @@ ShadowLookup ShadowMaps::Update(const DrawList& list, Vec3 sunDirection) {
 
 // A map moves by whole texels, so its shadows come out the same after the move as before it.
 void ShadowMaps::follow(Cascade& cascade, Vec3 focus) {
-    const float texel = 2 * cascade.halfWidth / kSide;
+    const float texel = 2 * cascade.halfWidth / kShadowSide;
     const float slack = cascade.halfWidth - cascade.reach - 4 * texel;
     const Vec3 strayed = glm::abs(focus - cascade.center);
     if (cascade.stillContents && std::max(strayed.x, strayed.y) < slack && strayed.z < cascade.halfWidth) return;
@@ -94,7 +106,7 @@ void ShadowMaps::drawStill(Cascade& cascade, const std::vector<Caster>& casters)
         const Vec2 gap = glm::abs(center - Vec2(cascade.center)) - half;
         if (std::max(gap.x, gap.y) > cascade.halfWidth) continue;
         models.push_back(model);
-        contents += RandomSource(model->placement).Bits();
+        contents += fingerprint(*model);
     }
     if (std::exchange(cascade.stillContents, contents) == contents) return;
 
@@ -116,7 +128,7 @@ void ShadowMaps::restorePatches(Cascade& cascade) {
 
 void ShadowMaps::drawMoving(Cascade& cascade, const std::vector<Caster>& casters, Vec2 focus, float innerReach) {
     constexpr float kSmallest = 5;  // texels from the middle to a corner; anything less would only flicker
-    const float texel = 2 * cascade.halfWidth / kSide;
+    const float texel = 2 * cascade.halfWidth / kShadowSide;
 
     std::vector<const Model*> models;
     for (const auto& [model, center, half] : casters) {
@@ -126,7 +138,7 @@ void ShadowMaps::drawMoving(Cascade& cascade, const std::vector<Caster>& casters
         const bool isSeen = radius > kSmallest * texel || &cascade != &cascades_.back();
         if (!isRead || !isSeen) continue;
 
-        const Vec2 middle = (center - Vec2(cascade.center)) / texel + kSide / 2.f;
+        const Vec2 middle = (center - Vec2(cascade.center)) / texel + kShadowSide / 2.f;
         const Rect patch =
             kWholeMap.Intersection({glm::floor(middle - half / texel) - 1.f, glm::ceil(middle + half / texel) + 1.f});
         if (patch.IsEmpty()) continue;
@@ -141,12 +153,10 @@ void ShadowMaps::drawMoving(Cascade& cascade, const std::vector<Caster>& casters
 void ShadowMaps::draw(const Cascade& cascade, const std::vector<const Model*>& models) {
     Pieces pieces;
     for (const Model* model : models) meshes_.AddPieces(pieces, *model);
-    std::erase_if(pieces, [](const Piece& piece) {
-        return piece.material->IsSeeThrough() || piece.material->depth != DepthMode::Normal;
-    });
+    std::erase_if(pieces, [](const Piece& piece) { return !stopsLight(piece.material); });
     MeshPass::SortForDrawing(pieces);
 
-    const Vec3 scale = Vec3(1, 1, 1 / kDepthPerWidth) / cascade.halfWidth;
+    const Vec3 scale = Vec3(1, 1, 1 / kShadowDepth) / cascade.halfWidth;
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "engine/render/gl/MeshPass.h"
-#include "engine/render/gl/ViewBlock.h"
+#include "engine/render/gl/ShadowLayout.h"
 
 namespace velmora {
 
@@ -29,9 +29,9 @@ private:
     };
 
     struct Cascade {
-        float reach;      // m from the focus within which it is read
-        float halfWidth;  // m; what it has beyond its reach lets the focus travel
-        Vec3 center;      // along the sun's axes
+        float reach = 0;  // m
+        float halfWidth = 0;
+        Vec3 center;  // along the sun's axes
         std::optional<std::uint64_t> stillContents;
         std::vector<Rect> patches;  // texels in which the two copies differ
         GlFramebuffer still;
@@ -48,7 +48,7 @@ private:
     GlTexture stillMaps_;
     GlTexture liveMaps_;
     Mat3 toLight_{0};
-    std::array<Cascade, 3> cascades_{{{8, 12}, {30, 42}, {130, 170}}};
+    std::array<Cascade, 3> cascades_;
 };
 
 }  // namespace velmora

@@ -22,9 +22,8 @@ void main() {
     // Nothing but the plain colour reaches the horizon, which is what the haze fades into.
     float lifted = saturate(direction.y * 9.0 - 0.1);
     float offSun = 1.0 - dot(direction, uToSun.xyz);
-    float halo = 0.3 / (1.0 + 14.0 * offSun) + 0.7 / (1.0 + 500.0 * offSun) + saturate(2.5 - offSun * 6000.0);
-    vec3 sunColor = vec3(1.0, 0.98, 0.9);
-    color = mix(color, sunColor, saturate(halo * uWeather.y) * lifted);
+    float halo = 0.3 / (1.0 + 12.0 * offSun) + 1.1 / (1.0 + 900.0 * offSun);
+    color = mix(color, vec3(1.0, 0.99, 0.95), saturate(halo * uWeather.y) * lifted);
 
     vec2 cloud = texture(uTexture, direction.xz * (0.2 / (abs(direction.y) + 0.22)) + uWeather.zw).rg;
     float depth = cloud.r - uWeather.x;

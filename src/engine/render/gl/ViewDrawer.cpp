@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Glow.h"
+#include "engine/render/gl/ViewBlock.h"
 #include "engine/scene/Object.h"
 
 namespace velmora {
@@ -12,7 +13,7 @@ constexpr Color kSelection = Color::Hex(0x2ee6ff);
 
 Color selectionTint(double now) {
     constexpr double kPulse = 1.4;  // s
-    return kSelection.WithAlpha(0.2f + 0.08f * static_cast<float>(std::sin(now / kPulse * 2 * kPi)));
+    return kSelection.WithAlpha(0.38f + 0.12f * static_cast<float>(std::sin(now / kPulse * 2 * kPi)));
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ Shading ViewDrawer::prepareLight(const DrawList& list, const Lighting& lighting,
         .softShadows = options.softShadows,
         .haze = lighting.atmosphere.horizon,
         .highlight = selectionTint(list.now)};
-    ShadowLookup lookup;
+    ShadowLookup lookup{.toLight = Mat4(ToSunAxes(lighting.sunDirection))};
     if (shading.shadows) {
         if (!shadows_) shadows_.emplace(meshes_);
         lookup = shadows_->Update(list, lighting.sunDirection);

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "engine/render/Stage.h"
 #include "engine/render/gl/GlowPass.h"
 #include "engine/render/gl/ShadowMaps.h"
 #include "engine/render/gl/SkyPass.h"
