@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace velmora {
 namespace {
 
@@ -81,6 +85,9 @@ Painter& Painter::Line(std::span<const Vec2> points, float width) {
 }
 
 Painter& Painter::Text(const std::string& text, Vec2 center, float size, Lettering lettering, float maxWidth) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler fontsAreKept;  // fontconfig holds its tables by offsets, which look like leaks
+#endif
     const bool heavy = lettering == Lettering::Heavy || lettering == Lettering::HeavyItalic;
     cairo_select_font_face(Cairo(), heavy ? "M PLUS 1 Black" : "M PLUS 1",
                            lettering == Lettering::HeavyItalic ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
