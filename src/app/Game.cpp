@@ -4,6 +4,7 @@
 
 #include "content/Content.h"
 #include "engine/scene/FrameLoop.h"
+#include "game/GameSettings.h"
 #include "scenes/Scenes.h"
 
 namespace velmora {
@@ -22,6 +23,7 @@ LaunchOptions locate(const Locations& locations, LaunchOptions options) {
 
     const Path file = locations.settings.value_or(options.dataFolder / "settings.toml");
     if (std::error_code ignored; locations.settings || exists(file, ignored)) options.settings.OverrideFromFile(file);
+    CheckSettings(options.settings);
     return options;
 }
 

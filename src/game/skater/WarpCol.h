@@ -1,0 +1,15 @@
+// The trigger of a warp gate.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+class WarpCol : public Component {
+public:
+    Handle<Object> ToWarp;  // the other gate of its pair, if it has one
+
+    // TODO(Skater): warp a skater who enters.
+};
+
+}  // namespace velmora
