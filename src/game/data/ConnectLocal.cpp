@@ -28,10 +28,6 @@ auto isListOf(std::size_t length) {
     return [length](std::string_view text) { return ParseIntList(text, length).has_value(); };
 }
 
-bool isOutfit(std::string_view text) {
-    return ConsistsOf(text, "0123456789-,/");
-}
-
 bool isWearMask(std::string_view text) {
     return WearUnlocks::IsLegacyText(text) || WearUnlocks::Parse(text);
 }
@@ -51,7 +47,7 @@ struct SavedPlayer {
     int coin = savedInt(SaveKey::kCoin, 0);
     int slots = savedInt(SaveKey::kSlot, 3);
     std::string ranks = savedText(SaveKey::kRankHistory, isListOf(DB::kRankHistoryLength), kEmptyRankHistory);
-    std::string wear = savedText(SaveKey::kWear, isOutfit);
+    std::string wear = ReadSavedText(SaveKey::kWear).value_or("");  // its reader copes with any text
     std::string unlockWear = savedText(SaveKey::kUnlockWear, isWearMask);
     std::string unlockJib = savedText(SaveKey::kUnlockJib, JibUnlocks::Parse, kDefaultUnlockJib);
     std::string tricks = savedText(SaveKey::kTrick, isListOf(DBTrick::kTrickCount), DB::instance().dbTrick->StrTrick);

@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 #include <utf8.h>
 
+#include "engine/core/Utf8.h"
+
 namespace velmora {
 namespace {
 
@@ -115,12 +117,7 @@ std::string IntListText(std::span<const int> values) {
 }
 
 std::string ValidUtf8(std::string_view bytes) {
-    // The library throws on a sequence cut short by the end of its input, so the input ends in a whole character.
-    const std::string closed = std::string(bytes) + ' ';
-    std::string text;
-    utf8::replace_invalid(closed.begin(), closed.end(), std::back_inserter(text), kReplacement);
-    text.pop_back();
-    return text;
+    return EncodeUtf8(DecodeUtf8(bytes));
 }
 
 std::u16string ToUtf16(std::string_view text) {

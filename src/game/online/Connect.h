@@ -24,7 +24,7 @@ public:
     // ---- Registration and the local saves (ConnectSaves.cpp) ----
 
     // Makes and stores a new player, all at once or not at all; isSuccessLogin tells which. It never writes over a
-    // stored user id, even one that can't be read.
+    // saved player, even one that can't be read.
     void userRegistration();
     // Of kCapitals, or else of kLettersAndDigits.
     static std::string GenRandomString(int strLength, bool isNoNumber);

@@ -18,7 +18,9 @@ void Connect::userRegistration() {
     constexpr int kShortestName = 4;  // letters; up to two more
 
     DB& db = DB::instance();
-    if (db.GetUserName() != "") return Log::Error("not registering a new player over the stored one");
+    if (Prefs::Current().Has(SaveKey::kUserId) || Prefs::Current().Has(SaveKey::kLoginCount)) {
+        return Log::Error("not registering a new player over the saved one");
+    }
 
     // A user id without the rest would be a player who can neither log in nor register again.
     const bool stored = ZDatabase::AllOrNothing([&] {

@@ -30,7 +30,7 @@ using ByteFields = std::vector<std::pair<std::string, Bytes>>;
 // ---- Several writes as one ----
 
 // Runs `writes` and saves once, so that no crash can leave some without the others. Inside, every write answers true;
-// so does a nested call, whose writes join the outer one. If `writes` throws, what it changed is taken back.
+// so does a nested call, whose writes join the outer one. If `writes` throws, its writes are taken back.
 bool SaveTogether(const Action& writes);
 // The same, but the changes are also taken back when the save fails, rather than left pending.
 bool AllOrNothing(const Action& writes);
