@@ -18,6 +18,14 @@ bool isAwakeBone(const std::unique_ptr<LooseBody>& body) {
     return body->joint && body->rigid->isActive();
 }
 
+// A rider is displaced at nearly every step, and its stand-in simply follows.
+bool isOutdated(const BodyState& body) {
+    if (!body.options.rider) return body.displaced;
+    const Fixture* sphere = body.RidingSphere();
+    if (!sphere || !body.loose) return true;
+    return sphere->layer != body.loose->layer || std::abs(sphere->shape.capsule.radius - body.loose->reach) > 0.001f;
+}
+
 struct ReleasedPairs final : btOverlapCallback {
     bool processOverlap(btBroadphasePair& pair) override {
         return !ownerOf(pair.m_pProxy0)->state || !ownerOf(pair.m_pProxy1)->state;
@@ -35,6 +43,10 @@ LooseWorld::LooseWorld(const ColliderIndex& colliders) : colliders_(colliders), 
 }
 
 LooseWorld::~LooseWorld() {
+    Clear();
+}
+
+void LooseWorld::Clear() {
     for (const auto& body : bodies_) {
         if (body->state) Release(*body->state);
     }
@@ -77,13 +89,13 @@ bool LooseWorld::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseP
 
 void LooseWorld::admit(std::span<BodyState* const> bodies) {
     for (BodyState* body : bodies) {
-        if (body->options.rider ? !body->RidingSphere() : body->displaced) Release(*body);
+        if (isOutdated(*body)) Release(*body);
     }
     removeReleased();
 
     // Parents come first, so a bone finds its parent already there.
     for (BodyState* body : bodies) {
-        const bool fits = body->options.rider ? body->RidingSphere() != nullptr : true;
+        const bool fits = !body->options.rider || body->RidingSphere();
         if (!body->loose && fits && IsInsideWorld(body->Owner().Position()) && IsFinite(body->Owner().Rotation())) {
             body->loose = bodies_.emplace_back(std::make_unique<LooseBody>(*body)).get();
             dynamics_.addRigidBody(body->loose->rigid.get());

@@ -18,6 +18,8 @@ public:
 
     // Leaves the outcome in each loose body's state, and changes the velocity of the riders that ran into one.
     void Step(std::span<BodyState* const> bodies);
+    // Lets go of every body.
+    void Clear();
     // Lets go of a body's state at once. The rest goes in the next step.
     static void Release(BodyState& body);
 

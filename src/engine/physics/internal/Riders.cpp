@@ -8,7 +8,8 @@ namespace {
 constexpr int kFewestStrides = 4;
 constexpr int kMostStrides = 64;
 constexpr float kLongestStride = 0.75f;  // of the radius: the centre must never get behind a surface
-constexpr int kSettlingRounds = 4;       // leaving one surface may press the sphere into another
+constexpr int kMostPushes = 3;
+constexpr int kSettlingRounds = 4;  // leaving one surface may press the sphere into another
 
 // Takes away the part of `velocity` that goes into a surface. A curve is built of flat facets, and losing that part at
 // each would drain the speed, so a glancing touch turns the velocity instead. What the stride's forces have `gained`
@@ -84,20 +85,26 @@ void Riders::advance(Rider& rider) {
     body.velocity = WithinTopSpeed(AfterDrag(body.velocity, body.options.drag));
 
     int strides = kFewestStrides;
+    float reach = 0;
     if (rider.sphere) {
         const float radius = rider.sphere->shape.capsule.radius;
         const float way = (Length(body.velocity) + Length(gain)) * Time::kStep;
         strides = std::clamp(FloorToInt(way / (radius * kLongestStride)), kFewestStrides - 1, kMostStrides) + 1;
-        // The extra room is for being pushed out of something.
-        surroundings_.Gather(Grown({start, start}, way + radius * 1.25f), body, rider.sphere->layer);
+        reach = way + radius + 2 * Surroundings::kSeamHeight;
+        gather(rider, reach);
     }
 
     const float stride = Time::kStep / static_cast<float>(strides);
     const Vec3 gained = gain / static_cast<float>(strides);
     for (int left = strides - 1; left >= 0; --left) {
         body.velocity += gained;
-        rider.center += body.velocity * stride;
-        if (rider.sphere) settle(rider, gained, static_cast<float>(left) * stride);
+        const Vec3 move = body.velocity * stride;
+        rider.center += rider.sphere ? surroundings_.Allowed(rider.center, move) : move;
+        // A long push may end in something that was out of reach before it.
+        for (int i = 0; rider.sphere && i < kMostPushes; ++i) {
+            if (settle(rider, gained, static_cast<float>(left) * stride) < Surroundings::kSeamHeight) break;
+            gather(rider, reach);
+        }
     }
 
     body.travel = rider.center - start;
@@ -105,14 +112,19 @@ void Riders::advance(Rider& rider) {
     body.rider.centerOffset = rider.centerOffset;
 }
 
-void Riders::settle(Rider& rider, Vec3 gained, float timeLeft) {
+void Riders::gather(const Rider& rider, float reach) {
+    surroundings_.Gather(Grown({rider.center, rider.center}, reach), *rider.body, rider.sphere->layer);
+}
+
+// Returns how far the sphere was pushed.
+float Riders::settle(Rider& rider, Vec3 gained, float timeLeft) {
     constexpr float kNoise = 1e-6f;  // m
     BodyState& body = *rider.body;
+    const float radius = rider.sphere->shape.capsule.radius;
     std::optional<Plane>& support = body.rider.support;
-    const auto contacts =
-        surroundings_.ContactsOf(rider.center, rider.sphere->shape.capsule.radius, Surroundings::kSeamHeight, support);
+    const auto contacts = surroundings_.ContactsOf(rider.center, radius, Surroundings::kSeamHeight, support);
     support.reset();
-    if (contacts.empty()) return;
+    if (contacts.empty()) return 0;
     if (contacts[0].onFace) support = Plane{contacts[0].point, contacts[0].normal};
 
     Vec3 push = kZero;
@@ -129,7 +141,9 @@ void Riders::settle(Rider& rider, Vec3 gained, float timeLeft) {
             if (pressed[i]) body.velocity = carried + slideAlong(contact.normal, body.velocity - carried, gained);
         }
     }
-    rider.center += push;
+    const float distance = std::min(Length(push), radius * kLongestStride);
+    if (distance > 0) rider.center += surroundings_.Allowed(rider.center, push * (distance / Length(push)));
+    return distance;
 }
 
 }  // namespace velmora::physics

@@ -27,7 +27,8 @@ private:
     static Rider pickUp(BodyState& body);
     void bump(Rider& first, Rider& second) const;
     void advance(Rider& rider);
-    void settle(Rider& rider, Vec3 gained, float timeLeft);
+    void gather(const Rider& rider, float reach);
+    float settle(Rider& rider, Vec3 gained, float timeLeft);
 
     const ColliderIndex& colliders_;
     Surroundings surroundings_;

@@ -5,16 +5,20 @@
 namespace velmora::physics {
 namespace {
 
-// The way out of a box for a point inside it.
+// The way out of a box for a point inside it. Never through the bottom: the box is likely to stand on the ground.
 Contact throughNearestSide(const Fixture& box, Vec3 point) {
+    constexpr float kUnderside = -0.5f;  // the y of its normal
     const Vec3 local = TransformPoint(box.shape.toLocal, point);
     const Mat3 gradients = glm::transpose(Mat3(box.shape.toLocal));
     Contact nearest{.gap = -kInfinity};
     for (int i = 0; i < 3; ++i) {
         const float steepness = Length(gradients[i]);
-        const float depth = (1 - std::abs(local[i])) / steepness;
-        const Vec3 normal = gradients[i] / std::copysign(steepness, local[i]);
-        if (-depth > nearest.gap) nearest = {point + normal * depth, normal, -depth, true, &box};
+        for (const float side : {-1.f, 1.f}) {
+            const float depth = (1 - side * local[i]) / steepness;
+            const Vec3 normal = gradients[i] * (side / steepness);
+            if (normal.y < kUnderside || -depth <= nearest.gap) continue;
+            nearest = {point + normal * depth, normal, -depth, true, &box};
+        }
     }
     return nearest;
 }
@@ -51,6 +55,15 @@ std::span<const Contact> Surroundings::ContactsOf(Vec3 center, float radius, flo
     std::ranges::sort(contacts_, {}, [](const Contact& contact) { return std::tuple(!contact.onFace, contact.gap); });
     dropHiddenContacts(lastSupport);
     return contacts_;
+}
+
+Vec3 Surroundings::Allowed(Vec3 from, Vec3 move) const {
+    for (const Facet& facet : facets_) {
+        if (Dot(from + move - facet.triangle.a, facet.normal) > 0) continue;
+        const auto share = RayToTriangle({from, move}, facet.triangle);
+        if (share && *share <= 1) move *= *share / 2;
+    }
+    return move;
 }
 
 void Surroundings::touchFacet(const Facet& facet, Vec3 center, float radius, float margin) {

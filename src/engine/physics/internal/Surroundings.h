@@ -36,6 +36,9 @@ public:
     std::span<const Contact> ContactsOf(Vec3 center, float radius, float margin,
                                         const std::optional<Plane>& lastSupport = {});
 
+    // As much of a move as keeps the point in front of every face.
+    Vec3 Allowed(Vec3 from, Vec3 move) const;
+
 private:
     struct Facet {
         Triangle triangle;

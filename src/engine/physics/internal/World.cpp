@@ -72,7 +72,8 @@ void World::sortBodies() {
 
 void World::stepLooseBodies() {
     if (std::ranges::all_of(simulated_, [](const BodyState* body) { return body->options.rider; })) {
-        return loose_.reset();
+        if (loose_) loose_->Clear();
+        return;
     }
     if (!loose_) loose_ = std::make_unique<LooseWorld>(colliders);
     loose_->Step(simulated_);

@@ -35,7 +35,7 @@ private:
 
     std::vector<BodyState*> simulated_;  // those that aren't kinematic
     Riders riders_{colliders};
-    std::unique_ptr<LooseWorld> loose_;  // only while there are loose bodies
+    std::unique_ptr<LooseWorld> loose_;  // made when first needed
     Triggers triggers_;
     double frameTime_ = 0;
 };
