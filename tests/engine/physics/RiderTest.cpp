@@ -141,7 +141,7 @@ TEST(Rider, IsNeverPressedThroughTheGround) {
         rider.SetVelocity({any(30), any(30), any(30)});
         const float speed = rider.Speed();
         sandbox.RunSteps(10);
-        ASSERT_GT(centerOf(rider).y, 0) << run;
+        ASSERT_GT(centerOf(rider).y, 0.1f) << run;
         ASSERT_LT(rider.Speed(), speed + 2.5f) << run;
     }
 }

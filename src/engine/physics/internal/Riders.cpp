@@ -119,6 +119,7 @@ void Riders::gather(const Rider& rider, float reach) {
 // Returns how far the sphere was pushed.
 float Riders::settle(Rider& rider, Vec3 gained, float timeLeft) {
     constexpr float kNoise = 1e-6f;  // m
+    constexpr float kFloor = 0.9f;   // the y of its normal
     BodyState& body = *rider.body;
     const float radius = rider.sphere->shape.capsule.radius;
     std::optional<Plane>& support = body.rider.support;
@@ -129,18 +130,24 @@ float Riders::settle(Rider& rider, Vec3 gained, float timeLeft) {
 
     Vec3 push = kZero;
     std::array<bool, Surroundings::kMostContacts> pressed{};
+    const auto resolve = [&](std::size_t i) {
+        const Contact& contact = contacts[i];
+        const Vec3 carried = contact.fixture->VelocityAt(contact.point);
+        // A moving solid already stands where it will be at the end of the step.
+        const float early = std::max(0.f, Dot(carried, contact.normal)) * timeLeft;
+        const float depth = -(contact.gap + early + Dot(push, contact.normal));
+        if (depth > 0) push += contact.normal * depth;
+        pressed[i] = pressed[i] || depth > -kNoise;
+        if (pressed[i]) body.velocity = carried + slideAlong(contact.normal, body.velocity - carried, gained);
+    };
     for (int round = 0; round < (contacts.size() > 1 ? kSettlingRounds : 1); ++round) {
-        for (std::size_t i = 0; i < contacts.size(); ++i) {
-            const Contact& contact = contacts[i];
-            const Vec3 carried = contact.fixture->VelocityAt(contact.point);
-            // A moving solid already stands where it will be at the end of the step.
-            const float early = std::max(0.f, Dot(carried, contact.normal)) * timeLeft;
-            const float depth = -(contact.gap + early + Dot(push, contact.normal));
-            if (depth > 0) push += contact.normal * depth;
-            pressed[i] = pressed[i] || depth > -kNoise;
-            if (pressed[i]) body.velocity = carried + slideAlong(contact.normal, body.velocity - carried, gained);
-        }
+        for (std::size_t i = 0; i < contacts.size(); ++i) resolve(i);
     }
+    // Where there is no room for the sphere, the floor has the last word.
+    for (std::size_t i = 0; i + 1 < contacts.size(); ++i) {
+        if (contacts[i].onFace && contacts[i].normal.y > kFloor) resolve(i);
+    }
+
     const float distance = std::min(Length(push), radius * kLongestStride);
     if (distance > 0) rider.center += surroundings_.Allowed(rider.center, push * (distance / Length(push)));
     return distance;

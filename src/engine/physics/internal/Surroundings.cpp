@@ -58,10 +58,12 @@ std::span<const Contact> Surroundings::ContactsOf(Vec3 center, float radius, flo
 }
 
 Vec3 Surroundings::Allowed(Vec3 from, Vec3 move) const {
+    constexpr float kClearance = 0.002f;  // m; more than rounding can take away
     for (const Facet& facet : facets_) {
-        if (Dot(from + move - facet.triangle.a, facet.normal) > 0) continue;
-        const auto share = RayToTriangle({from, move}, facet.triangle);
-        if (share && *share <= 1) move *= *share / 2;
+        const float height = Dot(from - facet.triangle.a, facet.normal);
+        const float descent = -Dot(move, facet.normal);
+        if (height - descent > kClearance || !RayToTriangle({from, move}, facet.triangle)) continue;
+        move *= Clamp01((height - kClearance) / descent);
     }
     return move;
 }
