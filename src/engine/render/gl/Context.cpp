@@ -32,6 +32,18 @@ std::string withReason(std::string message) {
     return message;
 }
 
+bool isDriverNamed() {
+    const char* name = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return name && *name;
+}
+
+// Null leaves the choice to SDL. Outside a session Wayland can't work, and would print a complaint of its own.
+const char* windowDrivers() {
+    const bool mayBeWayland = SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("WAYLAND_DISPLAY");
+    const bool isLinux = std::string_view(SDL_GetPlatform()) == "Linux";
+    return isLinux && !mayBeWayland && !isDriverNamed() ? "x11,kmsdrm" : nullptr;
+}
+
 }  // namespace
 
 Context::Context(const std::optional<WindowRequest>& window) : hasWindow_(window.has_value()) {
@@ -46,16 +58,16 @@ Context::~Context() {
 
 void Context::startVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, hasWindow_ ? "0" : "1");
-    if (!hasWindow_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const char* drivers = hasWindow_ ? windowDrivers() : "offscreen";
+    if (drivers) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
     videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!hasWindow_) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (drivers) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!videoStarted_) fail(withReason("there is no display to draw on"));
 
     // Left to itself, SDL falls back on drivers that show nothing, and the game would run unseen.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const char* askedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const bool showsNothing = driver == "offscreen" || driver == "dummy" || driver == "evdev";
-    if (hasWindow_ && showsNothing && !(askedFor && *askedFor)) fail("there is no display to open a window on");
+    if (hasWindow_ && showsNothing && !isDriverNamed()) fail("there is no display to open a window on");
 }
 
 void Context::openSurface(const WindowRequest& request) {

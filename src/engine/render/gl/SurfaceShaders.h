@@ -108,6 +108,7 @@ vec3 sunlight(vec3 sunNormal) {
 
 // Leaves shade and middle tones as they are, and rolls off towards white.
 vec3 shown(vec3 light) {
+    light = max(light, 0.0);  // multisampling reads vertices' values a little beyond their triangle
     vec3 squared = light * light;
     return sqrt(light * inversesqrt(sqrt(1.0 + squared * squared)));
 }
