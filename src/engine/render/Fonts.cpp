@@ -10,6 +10,10 @@
 
 #include "engine/core/Launch.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace velmora {
 namespace {
 
@@ -32,6 +36,9 @@ constexpr FontName kFonts[] = {
 };
 
 std::string locate(const FontName& font) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler settingsAreKept;  // fontconfig holds them by offsets, which look like leaks
+#endif
     using Pattern = std::unique_ptr<FcPattern, void (*)(FcPattern*)>;
     const Pattern wanted(
         FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, font.family, FC_WEIGHT, FcTypeInteger, font.weight, nullptr),
