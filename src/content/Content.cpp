@@ -1,7 +1,11 @@
 #include "content/Content.h"
 
+#include "content/skater/clips/SkaterClips.h"
+
 namespace velmora {
 
-void RegisterContent() {}
+void RegisterContent() {
+    RegisterSkaterClips();
+}
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct ClipTrack {
     std::string bone;  // the name of an object under the player's; empty for the player's own
     std::vector<Vec3> positions;
     std::vector<Quat> rotations;
+    // A half turn of the bone that changes nothing to the eye. A fade into this track never turns through it.
+    std::optional<Quat> symmetry;
 };
 
 struct ClipEvent {

@@ -24,6 +24,10 @@ void blend(Value& mean, float& total, const Value& value, float weight) {
     total += weight;
 }
 
+Quat nearerTo(Quat target, Quat a, Quat b) {
+    return std::abs(glm::dot(target, a)) >= std::abs(glm::dot(target, b)) ? a : b;
+}
+
 bool passes(const Clip& clip, const ClipEvent& event, double from, double to) {
     if (to <= from) return false;
     if (from == 0 && event.at == 0) return true;
@@ -122,8 +126,11 @@ void ClipPlayer::blendIn(const Playback& playback) {
         Bone& bone = bones_[playback.boneOfTrack[i]];
         if (!track.positions.empty())
             blend(bone.position, bone.positionWeight, sample(track.positions, time), playback.weight);
-        if (!track.rotations.empty())
-            blend(bone.rotation, bone.rotationWeight, sample(track.rotations, time), playback.weight);
+        if (track.rotations.empty()) continue;
+        const Quat rotation = sample(track.rotations, time);
+        if (track.symmetry && bone.rotationWeight > 0)
+            bone.rotation = nearerTo(rotation, bone.rotation, bone.rotation * *track.symmetry);
+        blend(bone.rotation, bone.rotationWeight, rotation, playback.weight);
     }
 }
 
