@@ -1,10 +1,16 @@
 #include "content/Content.h"
 
+#include "content/jibs/JibKinds.h"
+#include "content/park/Finishes.h"
+#include "content/park/Posters.h"
 #include "content/skater/clips/SkaterClips.h"
 
 namespace velmora {
 
 void RegisterContent() {
+    RegisterFinishes();
+    RegisterPosters();
+    RegisterJibs();
     RegisterSkaterClips();
 }
 

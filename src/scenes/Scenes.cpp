@@ -1,18 +1,18 @@
 #include "scenes/Scenes.h"
 
-#include "content/kit/MeshBuilder.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "game/park/ParkEditor.h"
+#include "scenes/ParkScenery.h"
 
 namespace velmora {
 namespace {
 
 void buildSoloPark(Scene& scene) {
-    MeshBuilder ground;
-    ground.Box(kDown, {1000, 2, 1000});
-    scene.AddObject("ground").Add<MeshRenderer>(ground.Build(), MakeMaterial({.color = Color::Hex(0xb4b2ac)}));
-    scene.AddObject("Main Camera", {0, 2, 0}).Add<Camera>();
+    AddPark(scene).Init();
+    Object& camera = scene.AddObject("Main Camera", {123, 2, 0});
+    camera.SetEulerAngles({3, 270, 0});
+    camera.Add<Camera>();
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ struct GridPoint {
 
 class MeshBuilder {
 public:
-    explicit MeshBuilder(Mapping mapping = Mapping::Picture) : mapping_(mapping) {}
+    MeshBuilder() = default;
+    explicit MeshBuilder(Mapping mapping) : mapping_(mapping) {}
 
     // ---- The pen: what the next shapes get ----
 
@@ -73,7 +74,7 @@ private:
     std::uint32_t addVertex(Vec3 position, Vec3 normal, Vec2 uv, const MetricUv& metric);
     void addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 
-    Mapping mapping_;
+    Mapping mapping_ = Mapping::Picture;
     Mesh mesh_;
 };
 

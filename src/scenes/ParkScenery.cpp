@@ -1,0 +1,70 @@
+#include "scenes/ParkScenery.h"
+
+#include "content/park/Finishes.h"
+#include "content/park/Surroundings.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sky.h"
+#include "engine/render/Sun.h"
+#include "engine/scene/Scene.h"
+#include "game/park/JibList.h"
+#include "game/park/ParkEditor.h"
+#include "game/park/ParkGenerator.h"
+
+namespace velmora {
+namespace {
+
+Object& addGround(Scene& scene, const char* name, bool isUnderside) {
+    Object& ground = scene.AddObject(name);
+    ground.Add<MeshRenderer>(GroundMesh(isUnderside), FloorFinish(kDefaultFloor)).castShadows = false;
+    return ground;
+}
+
+// Thick and tall, so that nothing gets through or over them at any speed.
+Object& addWalls(Scene& scene) {
+    constexpr float kThickness = 50;
+    constexpr float kHeight = 4000;
+    Object& walls = scene.AddObject("fallguard");
+    for (const float yaw : {0.f, 90.f, 180.f, 270.f}) {
+        Object& wall = walls.AddChild("wallguard", Yaw(yaw) * kForward * ((kGroundSide + kThickness) / 2));
+        wall.SetLocalEulerAngles({0, yaw, 0});
+        wall.Add<BoxCollider>(Vec3(kGroundSide + 2 * kThickness, kHeight, kThickness));
+    }
+    return walls;
+}
+
+void addSkies(Scene& scene, ParkEditor& editor) {
+    Object& sun = scene.AddObject("Sun");
+    sun.SetEulerAngles(kAfternoonSun);
+    sun.Add<Sun>();
+
+    editor.skySunny = scene.AddObject("skySunny").Add<Sky>().Owner();
+    editor.skyWhite = scene.AddObject("skyWhite").Add<Sky>(Atmosphere::Void(Color::Hex(0xf4f6f8))).Owner();
+    editor.skyWhite->SetActive(false);
+}
+
+}  // namespace
+
+ParkEditor& AddPark(Scene& scene) {
+    Object& root = scene.AddObject("ParkEditor");
+    ParkEditor& editor = root.Add<ParkEditor>();
+    editor.generator = root.Add<ParkGenerator>();
+    editor.generator->editor = editor;
+    editor.adMat = Resources::Load<Material>("Material/adMat");
+    addSkies(scene, editor);
+
+    constexpr float kGroundDepth = 20;  // m; a skater who is put a little into it comes out on top
+    editor.goGround = addGround(scene, "ground", /*isUnderside=*/false);
+    editor.goGround->tag = "Ground";
+    editor.goGround->Add<BoxCollider>(Vec3(kGroundSide, kGroundDepth, kGroundSide), kDown * (kGroundDepth / 2));
+    root.Add<JibList>().groundRenderer = editor.goGround->Require<MeshRenderer>();
+
+    editor.goGroundBF = addGround(scene, "groundBF", /*isUnderside=*/true);
+    editor.goFallguard = addWalls(scene);
+    editor.goFloor = scene.AddObject("floor");
+    AddSurroundings(*editor.goFloor);
+    return editor;
+}
+
+}  // namespace velmora

@@ -1,0 +1,77 @@
+// The jibs, their materials, and generated parks.
+#include <fmt/core.h>
+
+#include "Studio.h"
+#include "content/jibs/JibKinds.h"
+#include "content/park/Finishes.h"
+#include "content/park/Posters.h"
+#include "engine/core/Resources.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/data/TextTools.h"
+#include "game/park/JibList.h"
+#include "game/park/ParkEditor.h"
+#include "game/park/ParkGenerator.h"
+#include "scenes/ParkScenery.h"
+
+namespace velmora {
+namespace {
+
+void shootJib(Studio& studio, const std::string& caption, Object& jib) {
+    Bounds bounds;
+    for (MeshRenderer* part : jib.GetAllInChildren<MeshRenderer>()) bounds.Add(part->WorldBounds());
+    bounds.min.y = 0;
+    studio.Shoot(caption, {bounds.Center(), Length(bounds.Size()) * 1.7f, -35, 26});
+    jib.Destroy();
+}
+
+// The filter lists kinds: "8,9,10".
+const Sheet jibs("jibs", [](Studio& studio) {
+    const std::optional<std::vector<int>> chosen = ParseIntList(studio.filter);
+    studio.columns = chosen ? 4 : 10;
+    studio.cell = chosen ? glm::ivec2(480, 340) : glm::ivec2(200, 150);
+    for (const int kind : chosen.value_or(JibKinds()))
+        shootJib(studio, std::to_string(kind), Scene::Current().Instantiate(*JibList::GetPrefab(kind)));
+});
+
+const Sheet finishes("finishes", [](Studio& studio) {
+    studio.columns = 9;
+    studio.cell = {220, 160};
+    for (int id = 0; id < kJibFinishCount; ++id) {
+        const int kind = JibList::FitsSlot(id, kBankSlot) ? 8 : JibList::FitsSlot(id, kRailSlot) ? 25 : 44;
+        Object& jib = Scene::Current().Instantiate(*JibList::GetPrefab(kind));
+        ParkEditor::toChangeTexEach(jib, {id, -1, id, id});
+        shootJib(studio, fmt::format("jib {}", id), jib);
+    }
+    for (int i = 0; i < kPosterCount; ++i)
+        studio.Add("poster", Resources::Load<const Texture>(fmt::format("Texture/ads/{}", i))->GetImage());
+
+    studio.floor->Destroy();
+    ParkEditor& editor = AddPark(Scene::Current());
+    for (int id = 0; id < kFloorFinishCount; ++id) {
+        editor.changeGround(id);
+        studio.Shoot(fmt::format("floor {}", id), {kZero, 5, 20, 25, 60});
+    }
+});
+
+// The filter is the first of three seeds.
+const Sheet parks("parks", [](Studio& studio) {
+    studio.columns = 3;
+    studio.cell = {660, 380};
+    studio.floor->Destroy();
+    ParkEditor& editor = AddPark(Scene::Current());
+    editor.Init();
+
+    const int first = ParseInt(studio.filter).value_or(1);
+    for (int seed = first; seed < first + 3; ++seed) {
+        editor.HidePark();
+        Launch::Current().random = RandomSource(seed);
+        editor.generator->Generate(false);
+        studio.sandbox.RunSeconds(1);
+        studio.Shoot(fmt::format("seed {}, from above", seed), {{-5, 0, -5}, 230, 300, 55, 45});
+        studio.Shoot("the centre block", {kZero, 48, 230, 20, 45});
+        studio.Shoot("riding in", {{80, 1.8f, 10}, 22, 245, 0, 60});
+    }
+});
+
+}  // namespace
+}  // namespace velmora
