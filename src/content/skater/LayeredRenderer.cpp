@@ -79,7 +79,8 @@ MeshPtr LayeredRenderer::fitted(const MeshPtr& whole, const std::vector<Place>& 
 
     std::vector<bool> isHidden;
     for (const Place& place : places) {
-        isHidden.push_back(std::ranges::any_of(fittedUnder_, [&](const auto& over) { return over->coverage.hides(place); }));
+        isHidden.push_back(
+            std::ranges::any_of(fittedUnder_, [&](const auto& over) { return over->coverage.hides(place); }));
     }
     return std::make_shared<const Mesh>(withoutHidden(*whole, isHidden));
 }

@@ -4,6 +4,7 @@
 
 #include "content/skater/Garments.h"
 #include "content/skater/Palettes.h"
+#include "content/skater/Ragdoll.h"
 #include "content/skater/SculptedModels.h"
 #include "content/skater/clothes/Fabrics.h"
 #include "engine/animation/ClipPlayer.h"
@@ -29,7 +30,8 @@ void buildBody(Object& model, const GarmentPtr& body) {
     model.AddChild("body").Add<LayeredRenderer>(body).skeleton = model;
     model.AddChild("skateboard").Add<LayeredRenderer>(loadGarment("skateboard")).skeleton = model;
     model.Add<ClipPlayer>("Clip/skater/");
-    // TODO(SkaterState, EventReceiver): add both to the model.
+    AddRagdoll(model);
+    // TODO(SkaterState, EventReceiver): add both to the model, and give SkaterState the ragdoll.
 }
 
 std::shared_ptr<const Prefab> makePrefab(std::string_view name) {
@@ -72,7 +74,8 @@ void addDefaultParts(SkaterEdit& edit) {
 
     edit.goPerson = add(SkaterEdit::namePfbPersons[kMan]);
     show(*edit.goPerson, kPerson, kPerson);
-    for (const auto& [row, name] : kParts) edit.arySmrDefaults.emplace_back(show(add(name), row, row == kFace ? kPerson : row));
+    for (const auto& [row, name] : kParts)
+        edit.arySmrDefaults.emplace_back(show(add(name), row, row == kFace ? kPerson : row));
 }
 
 }  // namespace
@@ -81,7 +84,8 @@ void RegisterWardrobe() {
     Resources::AddFamily<const Garment>(std::string(kWear), MakeGarment);
     Resources::AddFamily<const Prefab>(std::string(kWear), makePrefab);
     for (const std::string folder : {"Texture/decks/", "Texture/eyewear/", "Texture/persons/"}) {
-        Resources::AddFamily<const Texture>(folder, [=](std::string_view rest) { return SculptedTexture(folder + std::string(rest)); });
+        Resources::AddFamily<const Texture>(
+            folder, [=](std::string_view rest) { return SculptedTexture(folder + std::string(rest)); });
     }
     RegisterFabrics();
 }

@@ -55,8 +55,8 @@ constexpr Entry kEntries[]{
 constexpr int kSizeCounts[]{3};
 constexpr int kColorCounts[]{24, 12, 5, 24, 12, 24, 24};
 // Caps; beanies; closed, half open and open; hood down and up; closed and open with either; closed and open.
-constexpr int kTypeCounts[]{HATTYPES, HATTYPES, 3, 2, 4, 2};
-constexpr int kGalaCounts[]{9, 8, 5, 8, 5, LENSES};
+constexpr int kTypeCounts[]{3, 3, 3, 2, 4, 2};
+constexpr int kGalaCounts[]{9, 8, 5, 8, 5, 8};
 constexpr std::span<const int> kCounts[kOptionCount]{kSizeCounts, kColorCounts, kTypeCounts, kGalaCounts, kColorCounts};
 
 }  // namespace

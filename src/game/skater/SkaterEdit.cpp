@@ -51,7 +51,8 @@ void SkaterEdit::DeployStrData(std::string_view strData, bool isWearing) {
 
 void SkaterEdit::ConvertOldData(std::string_view strold, bool isRandom) {
     Log::Info("ConvertOldData() strold: {}", strold);
-    if (!ConvertOldOutfit(strold, isRandom, WearInfoes)) Log::Warning("An outfit string of the oldest form is malformed");
+    if (!ConvertOldOutfit(strold, isRandom, WearInfoes))
+        Log::Warning("An outfit string of the oldest form is malformed");
     putOutfitOn();
 }
 

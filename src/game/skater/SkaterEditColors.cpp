@@ -106,7 +106,8 @@ void SkaterEdit::ChangeColor(int mainIndex, int selectIndex, int colorIndex, int
     avater->ChangeColor(NameBoxes[mainIndex], color, numMat);
     avater->ChangeColor(fmt::format("{}_hood", NameBoxes[mainIndex]), color, numMat);
 
-    if (colorIndex >= 0) colorIndex = colorWithin(paletteOf(mainIndex, selectIndex, colorIndex, galaIndex), mainIndex, colorIndex);
+    if (colorIndex >= 0)
+        colorIndex = colorWithin(paletteOf(mainIndex, selectIndex, colorIndex, galaIndex), mainIndex, colorIndex);
     (numMat == 1 ? worn.color2 : worn.color) = colorIndex;
 }
 

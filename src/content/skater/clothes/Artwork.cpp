@@ -16,7 +16,8 @@ Vec2 spoke(float turns) {
 std::vector<Vec2> star(Vec2 center, float outer, float inner, int points) {
     std::vector<Vec2> corners;
     for (int i = 0; i < 2 * points; ++i) {
-        corners.push_back(center + spoke(static_cast<float>(i) / static_cast<float>(2 * points)) * (i % 2 ? inner : outer));
+        corners.push_back(center +
+                          spoke(static_cast<float>(i) / static_cast<float>(2 * points)) * (i % 2 ? inner : outer));
     }
     return corners;
 }
@@ -49,7 +50,10 @@ void sun(Painter& p, Color cut) {
 void skull(Painter& p, Color cut) {
     p.Line({{0.16f, 0.52f}, {0.84f, 0.84f}}, 0.09f).Line({{0.84f, 0.52f}, {0.16f, 0.84f}}, 0.09f);
     p.Ellipse({0.5f, 0.36f}, {0.25f, 0.23f}).Rectangle({0.36f, 0.48f}, {0.28f, 0.2f}, 0.05f);
-    p.Ink(cut).Disc({0.4f, 0.39f}, 0.066f).Disc({0.6f, 0.39f}, 0.066f).Polygon({{0.5f, 0.46f}, {0.535f, 0.53f}, {0.465f, 0.53f}});
+    p.Ink(cut)
+        .Disc({0.4f, 0.39f}, 0.066f)
+        .Disc({0.6f, 0.39f}, 0.066f)
+        .Polygon({{0.5f, 0.46f}, {0.535f, 0.53f}, {0.465f, 0.53f}});
     for (const float x : {0.44f, 0.5f, 0.56f}) p.Line({{x, 0.59f}, {x, 0.66f}}, 0.016f);
 }
 
@@ -58,7 +62,8 @@ void number(Painter& p, Color) {
 }
 
 void peaks(Painter& p, Color cut) {
-    p.Polygon({{0.08f, 0.62f}, {0.38f, 0.18f}, {0.55f, 0.43f}, {0.66f, 0.3f}, {0.92f, 0.62f}}).Disc({0.78f, 0.2f}, 0.07f);
+    p.Polygon({{0.08f, 0.62f}, {0.38f, 0.18f}, {0.55f, 0.43f}, {0.66f, 0.3f}, {0.92f, 0.62f}})
+        .Disc({0.78f, 0.2f}, 0.07f);
     p.Text("DOWNHILL", {0.5f, 0.73f}, 0.15f, Lettering::Heavy, 0.84f);
     p.Ink(cut).Line({{0.28f, 0.36f}, {0.35f, 0.42f}, {0.4f, 0.34f}, {0.47f, 0.42f}, {0.52f, 0.41f}}, 0.022f);
 }
@@ -66,7 +71,8 @@ void peaks(Painter& p, Color cut) {
 void wingedWheel(Painter& p, Color cut) {
     for (const float side : {-1.f, 1.f}) {
         for (const float feather : {0.f, 1.f, 2.f}) {
-            p.Line({{0.5f, 0.4f + 0.06f * feather}, {0.5f + side * (0.4f - 0.06f * feather), 0.28f + 0.1f * feather}}, 0.07f);
+            p.Line({{0.5f, 0.4f + 0.06f * feather}, {0.5f + side * (0.4f - 0.06f * feather), 0.28f + 0.1f * feather}},
+                   0.07f);
         }
     }
     p.Disc({0.5f, 0.45f}, 0.17f).Text("ROLL ON", {0.5f, 0.74f}, 0.15f, Lettering::HeavyItalic);
@@ -78,7 +84,8 @@ void wingedWheel(Painter& p, Color cut) {
 void bands(Painter& p) {
     for (const float y : {0.33f, 0.72f}) {
         p.Rectangle({-0.3f, y}, {0.6f, 0.035f}).Rectangle({-0.3f, y + 0.05f}, {0.6f, 0.012f});
-        for (float x = -0.3f; x < 0.3f; x += 0.0625f) p.Polygon({{x, y - 0.012f}, {x + 0.031f, y - 0.07f}, {x + 0.0625f, y - 0.012f}});
+        for (float x = -0.3f; x < 0.3f; x += 0.0625f)
+            p.Polygon({{x, y - 0.012f}, {x + 0.031f, y - 0.07f}, {x + 0.0625f, y - 0.012f}});
     }
 }
 
@@ -95,13 +102,18 @@ void roses(Painter& p) {
     for (float y = 0.15f; y < 0.96f; y += 0.02f) vine.emplace_back(0.06f * std::sin(y * 17), y);
     p.Line(vine, 0.01f);
     for (std::size_t i = 2; i < vine.size(); i += 4) {
-        p.Ink(Color::Hex(0x22603e, 0.9f)).Within(vine[i], i % 8 == 2 ? 35 : 145, {1, 1}, [&] { p.Ellipse({0.04f, 0}, {0.04f, 0.016f}); });
+        p.Ink(Color::Hex(0x22603e, 0.9f)).Within(vine[i], i % 8 == 2 ? 35 : 145, {1, 1}, [&] {
+            p.Ellipse({0.04f, 0}, {0.04f, 0.016f});
+        });
     }
-    for (const Vec2 bloom : {Vec2(0, 0.26f), Vec2(0, 0.68f)}) {
+    for (const Vec2& bloom : {Vec2(0, 0.26f), Vec2(0, 0.68f)}) {
         for (const float radius : {0.052f, 0.03f, 0.011f}) {
             for (float turn = radius * 9; turn < radius * 9 + 0.99f; turn += 0.2f) {
                 const Vec2 petal = bloom + spoke(turn) * radius;
-                p.Ink(ink).Disc(petal, radius * 0.62f + 0.01f).Ink(Color::Hex(0xb82a34)).Disc(petal, radius * 0.62f + 0.004f);
+                p.Ink(ink)
+                    .Disc(petal, radius * 0.62f + 0.01f)
+                    .Ink(Color::Hex(0xb82a34))
+                    .Disc(petal, radius * 0.62f + 0.004f);
             }
         }
     }
@@ -142,7 +154,8 @@ Image PaintTattoo(int tattoo) {
         cairo_clip(p.Cairo());
         // The calf is the shorter, and takes the upper part of the drawing.
         p.Ink(Color::Hex(0x1a2230, 0.88f));
-        p.Within({isCalf ? 0.72f : 0.25f, isCalf ? -0.1f : 0}, 0, {1, isCalf ? 1.6f : 1}, [&] { kTattoos[tattoo - 1](p); });
+        p.Within({isCalf ? 0.72f : 0.25f, isCalf ? -0.1f : 0}, 0, {1, isCalf ? 1.6f : 1},
+                 [&] { kTattoos[tattoo - 1](p); });
         cairo_restore(p.Cairo());
     }
     return p.Finish();

@@ -35,13 +35,14 @@ void sculptFingers(Tailor& t) {
     };
 
     t.On(Bone::HandR);
-    t.Sweep(6, 4, {joint(0.562f, -0.002f, 0.012f, 0.017f), joint(0.588f, -0.012f, 0.038f, 0.016f),
-                   joint(0.615f, -0.021f, 0.056f, 0.0115f), joint(0.643f, -0.027f, 0.062f, 0.0105f),
-                   joint(0.652f, -0.029f, 0.063f, 0)});
+    t.Sweep(6, 4,
+            {joint(0.562f, -0.002f, 0.012f, 0.017f), joint(0.588f, -0.012f, 0.038f, 0.016f),
+             joint(0.615f, -0.021f, 0.056f, 0.0115f), joint(0.643f, -0.027f, 0.062f, 0.0105f),
+             joint(0.652f, -0.029f, 0.063f, 0)});
 
     t.On(Bone::FingersR);
     if (t.IsFar()) return t.Ball(OnArm(kKnuckles + 0.025f, -0.008f, 0), {0.03f, 0.035f, 0.042f * size});
-    for (const auto [ahead, length] : {std::pair{0.033f, 0.92f}, {0.011f, 1.f}, {-0.011f, 0.94f}, {-0.032f, 0.76f}}) {
+    for (const auto& [ahead, length] : {std::pair{0.033f, 0.92f}, {0.011f, 1.f}, {-0.011f, 0.94f}, {-0.032f, 0.76f}}) {
         const float reach = figure::kFingerLength * length * (t.IsWoman() ? 0.94f : 1);
         const auto at = [&](float part, float radius) {
             return joint(kKnuckles + reach * part, -0.27f * reach * part * part, ahead * (1 + 0.12f * part), radius);

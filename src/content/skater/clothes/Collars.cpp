@@ -23,8 +23,9 @@ void roundNeck(Tailor& t, float gap, int points, const std::function<Stitch(floa
     for (int i = 0; i < points; ++i) steps.push_back(static_cast<float>(i));
     Tailor::Marks columns = t.Columns(Zone::Torso, gap, kSpine);
     std::erase_if(columns, [](float column) { return column == 5 || column == 7; });
-    t.Panel(columns, steps, [&](float column, float step) { return section(column, static_cast<int>(step)); },
-            Tailor::Relief::Raised);
+    t.Panel(
+        columns, steps, [&](float column, float step) { return section(column, static_cast<int>(step)); },
+        Tailor::Relief::Raised);
 }
 
 void sewStandingCollar(Tailor& t, float gap, float height, float thickness, float shade) {
@@ -48,8 +49,10 @@ void sewShirtCollar(Tailor& t, float gap, bool isUnder) {
     };
     roundNeck(t, gap, 4, [&](float column, int point) {
         const float top = Lerp(0.008f, 0.026f, (column - gap) / 4);
-        const Stitch section[]{{fall(column), lift}, offNeckline(t, column, lift, top),
-                               offNeckline(t, column, 0, top), offNeckline(t, column, -0.003f, 0, 0.6f)};
+        const Stitch section[]{{fall(column), lift},
+                               offNeckline(t, column, lift, top),
+                               offNeckline(t, column, 0, top),
+                               offNeckline(t, column, -0.003f, 0, 0.6f)};
         return section[point];
     });
     // The shadow under its edge.
@@ -95,10 +98,14 @@ void sewRaisedHood(Tailor& t) {
     const int columns = t.Cells(16);
     const auto point = [&](int column, int row) {
         const HoodSlice& slice = kHood[row];
-        return slice.At(Lerp(slice.opening, 360 - slice.opening, static_cast<float>(column) / static_cast<float>(columns)));
+        return slice.At(
+            Lerp(slice.opening, 360 - slice.opening, static_cast<float>(column) / static_cast<float>(columns)));
     };
-    t.Retouch([&] { t.Grid(columns, kHoodRows, [&](int column, int row) { return GridPoint{point(column, row), {}}; }); },
-              [](Vertex& vertex) { vertex.color = kWhite.Shaded(1 - 0.14f * Bump(vertex.position.y - 1.5f, 0.04f)); });
+    t.Retouch(
+        [&] { t.Grid(columns, kHoodRows, [&](int column, int row) {
+                  return GridPoint{point(column, row), {}};
+              }); },
+        [](Vertex& vertex) { vertex.color = kWhite.Shaded(1 - 0.14f * Bump(vertex.position.y - 1.5f, 0.04f)); });
 
     t.Near([&] {
         t.color = kWhite.Shaded(0.9f);
@@ -161,7 +168,8 @@ Coverage SewHood(Tailor& t, const WearRequest& request) {
         t.Near([&] {
             const float column = isOpen ? 1.9f : 0.7f;
             t.Ink(cloth::kTrim, Color::Hex(0xf1eadb));
-            t.Ribbon(Zone::Torso, {{column + 0.6f, 11}, {column, 9}, {column - 0.05f, t.IsLeft() ? 7.2f : 7.6f}}, 0.007f, 0.004f);
+            t.Ribbon(Zone::Torso, {{column + 0.6f, 11}, {column, 9}, {column - 0.05f, t.IsLeft() ? 7.2f : 7.6f}},
+                     0.007f, 0.004f);
         });
     });
     if (!isRaised) return {Tier::Over};

@@ -30,10 +30,13 @@ float jersey(Vec2 uv) {
     return 1 - 0.03f * SmoothNoise(uv, {32, 64});
 }
 float denim(Vec2 uv) {
-    return 1 - 0.08f * SmoothNoise(uv, {64, 12}) - 0.05f * SmoothNoise(uv, {4, 3}, 1) - 0.05f * stripe(uv.x + uv.y, 32, 0.5f);
+    return 1 - 0.08f * SmoothNoise(uv, {64, 12}) - 0.05f * SmoothNoise(uv, {4, 3}, 1) -
+           0.05f * stripe(uv.x + uv.y, 32, 0.5f);
 }
 float tartan(Vec2 uv) {
-    const auto threads = [](float at) { return 0.25f * stripe(at, 2, 0.42f) + 0.16f * stripe(at, 2, 0.06f, 0.5f) - 0.17f * stripe(at, 2, 0.06f); };
+    const auto threads = [](float at) {
+        return 0.25f * stripe(at, 2, 0.42f) + 0.16f * stripe(at, 2, 0.06f, 0.5f) - 0.17f * stripe(at, 2, 0.06f);
+    };
     return 1 - threads(uv.x) - threads(uv.y);
 }
 float buffalo(Vec2 uv) {
@@ -90,7 +93,7 @@ Image scattered(int across, const std::function<void(Painter&, int index)>& moti
         const Vec2 at = glm::fract((cell + jitter) / static_cast<float>(across));
         const float turn = random.Range(0.f, 360.f);
         const Vec2 wrap(at.x < 0.5f ? 1 : -1, at.y < 0.5f ? 1 : -1);
-        for (const Vec2 copy : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        for (const Vec2& copy : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
             p.Within(at + copy * wrap, turn, {1, 1}, [&] { motif(p, i); });
         }
     }
@@ -100,9 +103,11 @@ Image scattered(int across, const std::function<void(Painter&, int index)>& moti
 Image hibiscus() {
     return scattered(2, [](Painter& p, int index) {
         p.Ink(Color::Hex(0x2a8a62));
-        for (const float turn : {0.f, 140.f, 205.f}) p.Within({}, turn, {1, 1}, [&] { p.Ellipse({0.16f, 0}, {0.1f, 0.04f}); });
+        for (const float turn : {0.f, 140.f, 205.f})
+            p.Within({}, turn, {1, 1}, [&] { p.Ellipse({0.16f, 0}, {0.1f, 0.04f}); });
         p.Ink(Color::Hex(index % 3 ? 0xfff4e0 : 0xff7a66));
-        for (float turn = 0; turn < 360; turn += 72) p.Within({}, turn, {1, 1}, [&] { p.Ellipse({0.07f, 0}, {0.06f, 0.045f}); });
+        for (float turn = 0; turn < 360; turn += 72)
+            p.Within({}, turn, {1, 1}, [&] { p.Ellipse({0.07f, 0}, {0.06f, 0.045f}); });
         p.Ink(Color::Hex(0xf6c030)).Disc({}, 0.028f);
     });
 }
@@ -197,12 +202,15 @@ std::vector<MaterialPtr> ClothMaterials(const WearRequest& request) {
     const bool isDenim = (request.key == "pants" && request.item <= 5) || (isOuter && request.item == 7);
     const bool isNylon = isOuter && (request.item == 4 || request.item == 6 || request.item == 9);
 
-    Material dyed = request.key == "shoes" ? Material{} : clothOf(isDenim ? "Texture/pants/pants_0" : "Texture/inr/tshirts_0");
+    Material dyed =
+        request.key == "shoes" ? Material{} : clothOf(isDenim ? "Texture/pants/pants_0" : "Texture/inr/tshirts_0");
     dyed.gloss = isNylon ? 0.25f : 0;
     dyed.doubleSided = request.hood;
-    return {MakeMaterial(dyed),
-            MakeMaterial({.name = "logo", .texture = Resources::Load<const Texture>("Texture/inr/logo_0"), .blend = Blend::Cutout}),
-            MakeMaterial({.name = "trim"})};
+    return {
+        MakeMaterial(dyed),
+        MakeMaterial(
+            {.name = "logo", .texture = Resources::Load<const Texture>("Texture/inr/logo_0"), .blend = Blend::Cutout}),
+        MakeMaterial({.name = "trim"})};
 }
 
 std::vector<MaterialPtr> ShirtMaterials() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <utility>
 
 #include "content/skater/Sculptor.h"
 
@@ -137,7 +138,9 @@ Pull torsoPull(int column, int row) {
     constexpr float kUpperArm[]{0.03f, 0.16f, 0.3f, 0.3f, 0};
 
     Pull pull;
-    pull.Give(Bone::Hips, 1).Give(Bone::Spine, SmoothStep(0.97f, 1.13f, y)).Give(Bone::Chest, SmoothStep(1.13f, 1.3f, y));
+    pull.Give(Bone::Hips, 1)
+        .Give(Bone::Spine, SmoothStep(0.97f, 1.13f, y))
+        .Give(Bone::Chest, SmoothStep(1.13f, 1.3f, y));
     if (row < 3) {
         // The middle is shared between the legs.
         const float thighs = kThigh[row] * (1 + 0.25f * front) * Lerp(0.7f, 1.f, side * 3);
@@ -361,7 +364,9 @@ void Form::shapeLeg(bool woman, const Fit& fit) {
 // Knots that coincide share a normal, which hides the joins between the three nets and between the two halves.
 void Form::findNormals() {
     std::map<std::array<float, 3>, Vec3> sums;
-    const auto sumAt = [&](const Spot& spot) -> Vec3& { return sums[{spot.position.x, spot.position.y, spot.position.z}]; };
+    const auto sumAt = [&](const Spot& spot) -> Vec3& {
+        return sums[{spot.position.x, spot.position.y, spot.position.z}];
+    };
 
     for (const Zone zone : {Zone::Torso, Zone::Arm, Zone::Leg}) {
         const Net& knots = net(zone);
@@ -371,7 +376,7 @@ void Form::findNormals() {
                 const Spot *a = &knots(column, row), *b = &knots(column + 1, row);
                 const Spot *c = &knots(column + 1, row + 1), *d = &knots(column, row + 1);
                 const Vec3 normal = glm::normalize(Cross(c->position - a->position, d->position - b->position));
-                for (const Spot* corner : {a, b, c, d}) sumAt(*corner) += zone == Zone::Leg ? -normal : normal;
+                for (const Spot* corner : {a, b, c, d}) sumAt(*corner) += zone == Zone::Torso ? normal : -normal;
             }
         }
     }

@@ -50,8 +50,8 @@ struct Fit {
     // The least radius of a sleeve or a leg, at the elbow or knee and at its end.
     float middle = 0;
     float end = 0;
-    bool gathered = false;  // the end is drawn in to a cuff
-    float folds = 0;        // how deep they are
+    bool gathered = false;    // the end is drawn in to a cuff
+    float folds = 0;          // how deep they are
     bool plainTorso = false;  // folds on the limbs only
 };
 

@@ -6,9 +6,9 @@ namespace {
 
 enum Feature : unsigned {
     kLaces = 1 << 0,
-    kToeCap = 1 << 1,     // of rubber
-    kToePanel = 1 << 2,   // of suede
-    kFlash = 1 << 3,      // a slanting bar on each side
+    kToeCap = 1 << 1,    // of rubber
+    kToePanel = 1 << 2,  // of suede
+    kFlash = 1 << 3,     // a slanting bar on each side
     kChevrons = 1 << 4,
     kStrap = 1 << 5,
     kAnklePatch = 1 << 6,
@@ -68,8 +68,9 @@ public:
         const float instep = isHigh ? 0.082f : (top - shoe_.sole) * 0.8f;
         const float inward = Lerp(Through({0.f, -0.03f, 0.1f, 0.4f, 0.8f, 1.f}, rise),
                                   Through({0.f, 0.035f, 0.2f, 0.5f, isHigh ? 0.88f : 0.8f, 1.f}, rise), toe);
-        const float height = Lerp((top - shoe_.sole) * rise,
-                                  Through({0.f, box * 0.58f, box * 0.92f, box * 1.2f, instep, top - shoe_.sole}, rise), toe);
+        const float height =
+            Lerp((top - shoe_.sole) * rise,
+                 Through({0.f, box * 0.58f, box * 0.92f, box * 1.2f, instep, top - shoe_.sole}, rise), toe);
         const Vec3 foot = Outline(bearing, shoe_.sole, -0.002f);
         Vec3 point = foot + (collar - foot) * inward;
         point.y = foot.y + height - (foot.y - shoe_.sole) * rise;
@@ -147,7 +148,9 @@ void sewOverlays(Tailor& t, const Last& last, const Shoe& shoe) {
     t.Ink(cloth::kDyed, kWhite.Shaded(0.62f));
     t.Wrap(kRound, 2, [&](float bearing, float v) {
         const Vec3 rim = last.Upper(bearing, 1), out = Bearing(bearing) * shoe.padding;
-        return Through({last.Over({bearing, 0.88f}, 0), rim + out + kUp * shoe.padding * 0.5f, rim - Bearing(bearing) * 0.012f}, v);
+        return Through(
+            {last.Over({bearing, 0.88f}, 0), rim + out + kUp * shoe.padding * 0.5f, rim - Bearing(bearing) * 0.012f},
+            v);
     });
 
     t.Ink(cloth::kTrim, kChalk);
@@ -171,13 +174,15 @@ void sewOverlays(Tailor& t, const Last& last, const Shoe& shoe) {
     t.Sheet(2, 4, [&](float u, float v) {
         const float across = 2 * u - 1;
         const Vec3 tip = kUp * (v == 1 ? 0.014f + shoe.padding - 0.008f * across * across : 0);
-        return last.Over({across * Lerp(13.f, 36.f, v * v), Lerp(0.5f, 1.f, v * 1.2f)}, 0.002f + shoe.padding * v * v) + tip;
+        return last.Over({across * Lerp(13.f, 36.f, v * v), Lerp(0.5f, 1.f, v * 1.2f)}, 0.002f + shoe.padding * v * v) +
+               tip;
     });
     t.Ink(cloth::kTrim, kChalk);
     for (float rise = 0.54f; rise < 0.9f; rise += 0.08f) {
         const float reach = Lerp(15.f, 36.f, (rise - 0.5f) * 2.2f);
         t.Sheet(2, 1, [&](float u, float v) {
-            return last.Over({(2 * u - 1) * reach, rise + 0.036f * v}, u == 0.5f ? 0.005f + shoe.padding * 0.5f : 0.003f);
+            return last.Over({(2 * u - 1) * reach, rise + 0.036f * v},
+                             u == 0.5f ? 0.005f + shoe.padding * 0.5f : 0.003f);
         });
     }
 }

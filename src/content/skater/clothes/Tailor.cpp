@@ -195,11 +195,13 @@ Tailor::Path Tailor::alongNet(Zone zone, const Path& path) const {
         Marks steps{1};
         for (const int axis : {0, 1}) {
             const Marks lines = axis == 0 ? Columns(zone, low.x, high.x) : Rows(zone, low.y, high.y);
-            for (std::size_t j = 1; j + 1 < lines.size(); ++j) steps.push_back((lines[j] - from[axis]) / (to - from)[axis]);
+            for (std::size_t j = 1; j + 1 < lines.size(); ++j)
+                steps.push_back((lines[j] - from[axis]) / (to - from)[axis]);
         }
         std::ranges::sort(steps);
         for (const float step : steps) {
-            if (const Vec2 point = Lerp(from, to, step); Distance(point, points.back()) > 0.05f) points.push_back(point);
+            if (const Vec2 point = Lerp(from, to, step); Distance(point, points.back()) > 0.05f)
+                points.push_back(point);
         }
     }
     return points;
@@ -212,7 +214,8 @@ void Tailor::strip(Zone zone, const Path& path, const Marks& across,
     Panel(across, counted(path.size()), [&](float side, float index) {
         const auto i = static_cast<std::size_t>(index);
         const Vec3 heading = At(placeAt(std::min(i + 1, last))).position - At(placeAt(i > 0 ? i - 1 : 0)).position;
-        return stitch(placeAt(i), Normalized(Cross(heading, At(placeAt(i)).normal)), side, index / static_cast<float>(last));
+        return stitch(placeAt(i), Normalized(Cross(heading, At(placeAt(i)).normal)), side,
+                      index / static_cast<float>(last));
     });
 }
 

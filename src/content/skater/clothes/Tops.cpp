@@ -81,7 +81,8 @@ struct Outline {
     // The row of the neckline.
     float Neckline(float column) const {
         if (!isScooped) return kNeckline - 0.45f * Bump(column, 3);
-        return Through({9.f, 9.15f, 9.8f, 11.2f, 11.45f, 11.5f, 11.5f, 11.5f, 11.45f, 11.2f, 10.3f, 10.f, 10.f}, column / kSpine);
+        return Through({9.f, 9.15f, 9.8f, 11.2f, 11.45f, 11.5f, 11.5f, 11.5f, 11.45f, 11.2f, 10.3f, 10.f, 10.f},
+                       column / kSpine);
     }
 
     // Where a knot of the net goes: the edges are pushed in from the net's own.
@@ -97,7 +98,8 @@ struct Outline {
 
     bool Hides(Place place) const {
         if (place.zone == Zone::Arm) return sleeve > 0 && place.row <= sleeve - 0.4f;
-        if (place.zone != Zone::Torso || place.row < hem + 0.3f || place.row > Neckline(place.column) - 0.5f) return false;
+        if (place.zone != Zone::Torso || place.row < hem + 0.3f || place.row > Neckline(place.column) - 0.5f)
+            return false;
         if (sleeve == 0 && place.row > 7 && std::abs(place.column - kSide) < (isScooped ? 3.5f : 2.5f)) return false;
         return Gap(place.row + 1) == 0 || place.column > Gap(place.row) + 0.7f;
     }
@@ -124,7 +126,8 @@ private:
         Tailor::Marks rows = t_.Rows(Zone::Torso, from.y, to.y);
         const bool isQuilted = top_.Has(kQuilted) && !t_.IsFar();
         for (std::size_t i = rows.size() - 1; isQuilted && i > 0; --i) {
-            if (rows[i] <= kShoulder) rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(i), (rows[i - 1] + rows[i]) / 2);
+            if (rows[i] <= kShoulder)
+                rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(i), (rows[i - 1] + rows[i]) / 2);
         }
         const auto pattern = [&](float column, float row) {
             const Vec2 at = outline_.Fitted(column, row);
@@ -198,8 +201,19 @@ private:
         }
         if (outline_.sleeve > 0) return;
 
-        const Tailor::Path armhole = fitted({{6, 8}, {5, 8}, {4, 8}, {4, 9}, {4, 10}, {5, 10}, {6, 10},
-                                             {7, 10}, {8, 10}, {8, 9}, {8, 8}, {7, 8}, {6, 8}});
+        const Tailor::Path armhole = fitted({{6, 8},
+                                             {5, 8},
+                                             {4, 8},
+                                             {4, 9},
+                                             {4, 10},
+                                             {5, 10},
+                                             {6, 10},
+                                             {7, 10},
+                                             {8, 10},
+                                             {8, 9},
+                                             {8, 8},
+                                             {7, 8},
+                                             {6, 8}});
         t_.Facing(Zone::Torso, armhole, {});
         t_.Ribbon(Zone::Torso, armhole, 0.011f, 0.002f, 0.88f);
         if (outline_.isScooped) t_.Ribbon(Zone::Torso, alongRow(kNeckline), 0.011f, 0.002f, 0.88f);
@@ -223,14 +237,16 @@ private:
             t_.Ribbon(Zone::Torso, edge(0), 0.006f, surface() + 0.003f);
             const float slider = outline_.front == Front::Closed ? 10.2f : outline_.front == Front::HalfOpen ? 7 : 2.4f;
             const float column = outline_.Gap(slider);
-            if (!t_.IsLeft()) t_.Ribbon(Zone::Torso, {{column, slider - 0.5f}, {column, slider}}, 0.011f, surface() + 0.006f);
+            if (!t_.IsLeft())
+                t_.Ribbon(Zone::Torso, {{column, slider - 0.5f}, {column, slider}}, 0.011f, surface() + 0.006f);
             return;
         }
         t_.Seam(Zone::Torso, edge(0.3f));
         if (t_.IsLeft()) return;
         for (float row = outline_.hem + 0.9f; row < kShoulder; row += 1.55f) {
             const float gap = outline_.Gap(row);
-            t_.Button({Zone::Torso, gap > 0 ? gap + 0.15f : 0, row}, 0.0065f, top_.Has(kChestPocket) ? kCream : kSteel, 0.002f);
+            t_.Button({Zone::Torso, gap > 0 ? gap + 0.15f : 0, row}, 0.0065f, top_.Has(kChestPocket) ? kCream : kSteel,
+                      0.002f);
         }
     }
 
@@ -245,7 +261,8 @@ private:
             t_.Pocket(Zone::Torso, {inner - 0.05f, 8.1f}, {3.05f, 8.6f}, 0.005f, 0.9f);
             t_.Button({Zone::Torso, (inner + 3) / 2, 8.3f}, 0.006f, kSteel, 0.006f);
             t_.Seam(Zone::Torso, {{outline_.Gap(8.7f) + 0.3f, 8.7f}, {kHoleFront, 8.7f}});
-            for (const float column : {2.f, 9.f}) t_.Seam(Zone::Torso, {{column, foot}, {column, column < kSide ? 6.9f : 9}});
+            for (const float column : {2.f, 9.f})
+                t_.Seam(Zone::Torso, {{column, foot}, {column, column < kSide ? 6.9f : 9}});
         }
         if (top_.Has(kPouch)) {
             const float from = top_.Has(kZip) ? outline_.Gap(3) + 0.3f : 0;
@@ -258,10 +275,12 @@ private:
             t_.Ribbon(Zone::Torso, {corner, peak}, 0.009f, 0.0065f, 0.66f);
         }
         if (top_.Has(kVarsity)) t_.Ink(cloth::kTrim, kCream);
-        if (top_.Has(kSlashPockets)) t_.Ribbon(Zone::Torso, {{3.3f, 2.7f}, {2.6f, 4.6f}}, 0.015f, 0.004f, 0.72f + 0.28f * top_.Has(kVarsity));
+        if (top_.Has(kSlashPockets))
+            t_.Ribbon(Zone::Torso, {{3.3f, 2.7f}, {2.6f, 4.6f}}, 0.015f, 0.004f, 0.72f + 0.28f * top_.Has(kVarsity));
         if (top_.Has(kVarsity) && t_.IsLeft()) {
             t_.Ink(cloth::kTrim, kGold);
-            for (const float arm : {-0.55f, 0.55f}) t_.Ribbon(Zone::Torso, {{2.4f + arm, 8.6f}, {2.4f, 7.2f}}, 0.016f, 0.003f);
+            for (const float arm : {-0.55f, 0.55f})
+                t_.Ribbon(Zone::Torso, {{2.4f + arm, 8.6f}, {2.4f, 7.2f}}, 0.016f, 0.003f);
         }
     }
 
@@ -291,7 +310,9 @@ void sewBackpack(Tailor& t) {
 
     t.Ink(cloth::kTrim, kWebbing);
     t.BothSides([&] {
-        t.Ribbon(Zone::Torso, {{10.4f, 9}, {9.4f, 10}, {7.5f, 10.7f}, {4.5f, 10.7f}, {2.8f, 10}, {2.7f, 8}, {3.4f, 6.4f}}, 0.04f, 0.004f);
+        t.Ribbon(Zone::Torso,
+                 {{10.4f, 9}, {9.4f, 10}, {7.5f, 10.7f}, {4.5f, 10.7f}, {2.8f, 10}, {2.7f, 8}, {3.4f, 6.4f}}, 0.04f,
+                 0.004f);
         t.Ribbon(Zone::Torso, {{3.3f, 6.6f}, {6, 5}, {9.5f, 4.4f}}, 0.018f, 0.003f);
     });
     t.Noted({}, [&] {
