@@ -105,7 +105,7 @@ const std::vector<Flip>& flips() {
 
         {"ForwardFlip", kNoseUnder + kKick / 2.f, {.footL = {.at = {0.1f, -0.05f, 0.2f}}}, {}, kStraddle},
         {"DragonFlip", kNoseUnder + kKick / 2.f + kBackside, kScoopBehind * 0.5f, Vec3{100, 50, 90}, kStraddle},
-        {"MonsterFlip", kNoseOver * 2.f, {}, {}, kStraddle * 1.1f},
+        {"MonsterFlip", kNoseOver * 2.f, {}, {}, kStraddle * 1.15f + Pose{.drop = {0, 0.07f, 0}}},
         {"Impossible", kNoseOver * 2.f, {}, Vec3{-180, 35, 0}, kBackFootWrap},
         {"FrontFootImpossible", kNoseUnder * 2.f, {}, Vec3{180, -35, 0}, kFrontFootWrap},
 

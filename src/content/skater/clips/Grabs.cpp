@@ -11,16 +11,16 @@ constexpr float kLength = 0.86f;  // s
 
 // A hand, its spot on the board, and how the body and the board meet there, on top of the ollie.
 // clang-format off
-constexpr Pose kIndy{.deck = {0.02f, 0.1f, 0}, .tilt = {0, 0, 14}, .facing = {6, 4, 0}, .spine = {4, -6, -8},
-                     .footL = {.knee = 14}, .footR = {.knee = 22}, .armL = {26, -10}, .gripR = {ToeEdge(-0.03f), 1}};
-constexpr Pose kMute{.deck = {0.02f, 0.1f, 0}, .tilt = {0, 0, 14}, .facing = {6, 8, 0}, .spine = {4, 26, 6},
+constexpr Pose kIndy{.deck = {0.04f, 0.1f, 0}, .tilt = {0, 0, 7}, .facing = {6, 4, 0}, .spine = {4, -6, -8},
+                     .footL = {.knee = 14}, .footR = {.knee = 22}, .armL = {26, -22}, .gripR = {ToeEdge(-0.03f), 1}};
+constexpr Pose kMute{.deck = {0.04f, 0.1f, 0}, .tilt = {0, 0, 7}, .facing = {6, 8, 0}, .spine = {4, 26, 6},
                      .footL = {.knee = 24}, .footR = {.knee = 12}, .armR = {24, -16}, .gripL = {ToeEdge(0.03f), 1}};
-constexpr Pose kMelon{.deck = {-0.12f, 0.12f, 0.04f}, .tilt = {-4, 0, -20}, .hips = {0.08f, 0, -0.04f},
+constexpr Pose kMelon{.deck = {-0.06f, 0.1f, 0.05f}, .tilt = {-4, 0, -16}, .hips = {0.03f, 0, -0.04f},
                       .facing = {-12, 0, 8}, .spine = {-6, -12, 16}, .look = {-14, -24, 0},
                       .footL = {.knee = -14}, .armR = {24, 10}, .gripL = {HeelEdge(0.1f), 1}};
-constexpr Pose kStale{.deck = {-0.12f, 0.12f, -0.04f}, .tilt = {4, 0, -20}, .hips = {0.08f, 0, 0.05f},
+constexpr Pose kStale{.deck = {-0.06f, 0.1f, -0.07f}, .tilt = {6, 0, -18}, .hips = {0.03f, 0, 0.04f},
                       .facing = {-12, 6, -8}, .spine = {-6, 26, -18}, .look = {-8, 6, 0},
-                      .footR = {.knee = -22}, .armL = {24, 14}, .gripR = {HeelEdge(-0.13f), 1}};
+                      .footR = {.knee = -10}, .armL = {24, 14}, .gripR = {HeelEdge(-0.13f), 1}};
 constexpr Pose kNose{.deck = {0, 0.09f, 0.02f}, .tilt = {-28, 0, 0}, .facing = {-4, -6, 2}, .spine = {-4, -8, 8},
                      .look = {-12, -22, 0}, .footL = {.knee = -14}, .armR = {14, -6}, .gripL = {kNoseTip, 1}};
 constexpr Pose kTail{.deck = {0, 0.09f, -0.04f}, .tilt = {28, 0, 0}, .facing = {-4, 4, -4}, .spine = {-4, 16, -12},
@@ -40,8 +40,9 @@ constexpr Pose kBothEnds{.deck = {0, 0.17f, 0}, .facing = {4, 8, 0}, .spine = {1
 constexpr Pose kBothOnNose{.deck = {0.1f, 0.1f, 0.1f}, .tilt = {-42, 0, 0}, .hips = {0.1f, 0, -0.1f},
                            .facing = {0, -42, 0}, .spine = {0, -10, 0}, .look = {-20, -36, 0},
                            .gripL = {{-0.07f, 0.39f}, 1}, .gripR = {{0.07f, 0.39f}, 1}};
-constexpr Pose kToeEdgeWide{.deck = {0.04f, 0.12f, 0}, .tilt = {0, 0, 14}, .facing = {6, 8, 0}, .spine = {4, 10, 0},
-                            .gripL = {ToeEdge(0.14f), 1}, .gripR = {ToeEdge(-0.14f), 1}};
+constexpr Pose kToeEdgeWide{.deck = {0.08f, 0.08f, 0}, .tilt = {0, 0, 7}, .facing = {6, 8, 0}, .spine = {4, 10, 0},
+                            .footL = {.knee = 22}, .footR = {.knee = 22},
+                            .gripL = {ToeEdge(0.1f), 1}, .gripR = {ToeEdge(-0.11f), 1}};
 
 // Tweaks, on top of the hold. To bone is to push one leg straight.
 constexpr Pose kPulledUp{.deck = {0, 0.04f, 0}, .hips = {0, 0.03f, 0}, .armL = {10}, .armR = {10}};
@@ -50,15 +51,15 @@ constexpr Pose kNoseBone{.deck = {0.04f, 0.03f, 0.25f}, .tilt = {6, 0, 0}, .hips
                          .armL = {12}, .armR = {18}};
 constexpr Pose kTailBone{.deck = {0.04f, 0.03f, -0.25f}, .tilt = {-10, 0, 0}, .hips = {0, -0.02f, 0.07f},
                          .facing = {0, 12, -4}, .footR = {.at = {0, 0, -0.07f}, .yaw = 12}, .armL = {18}, .armR = {12}};
-constexpr Pose kTuckKnee{.deck = {-0.12f, 0.1f, 0}, .tilt = {0, 0, -42}, .hips = {0.1f, 0.02f, 0},
-                         .facing = {-8, 0, 0}, .footL = {.knee = -26}, .footR = {.knee = -34},
+constexpr Pose kTuckKnee{.deck = {-0.12f, 0.06f, 0}, .tilt = {0, 0, -42}, .hips = {0.1f, 0.02f, 0},
+                         .facing = {-8, 0, 0}, .footL = {.knee = -14}, .footR = {.knee = -14},
                          .armL = {30, -14}, .armR = {30, -14}};
-constexpr Pose kShiftyFrontside{.tilt = {0, -62, 0}, .facing = {0, -38, 0}, .spine = {0, 26, 0}, .armL = {0, 26},
-                                .armR = {0, -26}};
-constexpr Pose kShiftyBackside{.tilt = {0, 62, 0}, .facing = {0, 38, 0}, .spine = {0, -26, 0}, .look = {0, 20, 0},
-                               .armL = {0, -26}, .armR = {0, 26}};
-constexpr Pose kCrossBone{.deck = {0.16f, 0.1f, 0.2f}, .tilt = {8, 34, 24}, .hips = {0, 0, -0.06f},
-                          .facing = {0, 10, 4}, .spine = {0, -24, 0}, .footL = {.at = {0, 0, 0.08f}}, .armL = {30, -24}};
+constexpr Pose kShiftyFrontside{.deck = {-0.08f, 0, 0.1f}, .tilt = {0, -62, 0}, .facing = {0, -46, 0},
+                                .spine = {0, 22, 0}, .armL = {0, 26}, .armR = {0, -26}};
+constexpr Pose kShiftyBackside{.deck = {-0.08f, 0, -0.14f}, .tilt = {0, 62, 0}, .facing = {0, 46, 0},
+                               .spine = {0, -22, 0}, .look = {0, 26, 0}, .armL = {0, -26}, .armR = {0, 26}};
+constexpr Pose kCrossBone{.deck = {0.27f, 0.1f, 0.06f}, .tilt = {-6, 40, 22}, .hips = {-0.04f, 0, 0},
+                          .facing = {-6, 16, 4}, .spine = {0, -24, 0}, .footL = {.at = {0, 0, 0.08f}}, .armL = {30, -24}};
 // The knees drop and the back arches, with the board hauled up behind.
 constexpr Pose kMethod{.deck = {-0.27f, 0.3f, 0}, .tilt = {0, 0, -78}, .hips = {0.16f, 0.04f, 0},
                        .facing = {-6, 0, -6}, .spine = {-34, -6, -4}, .look = {-36, 0, 0},
@@ -67,17 +68,17 @@ constexpr Pose kKickedRound{.deck = {0.04f, -0.02f, 0.1f}, .tilt = {0, 48, 0}, .
                             .spine = {0, -26, 0}, .look = {0, 10, 0}};
 
 // With the legs off it, the board goes where the hands take it.
-constexpr Pose kStandTall{.deck = {0.06f, 0.16f, 0.04f}, .hips = {0, 0.06f, 0}};
-constexpr Pose kHeldAhead{.deck = {0.2f, 0.22f, 0.02f}, .tilt = {-18, 0, 30}, .hips = {0.04f, 0.06f, 0},
-                          .facing = {-6, -16, 0}};
-constexpr Pose kHeldBehind{.deck = {0.12f, 0.22f, -0.06f}, .tilt = {18, 0, 20}, .hips = {0.04f, 0.06f, 0},
-                           .facing = {-6, -16, 0}};
-constexpr Pose kNoseThrust{.deck = {0.08f, 0.12f, 0.3f}, .tilt = {-58, 0, 0}, .hips = {0.06f, 0.04f, -0.04f},
-                           .facing = {6, -24, 8}, .spine = {0, -22, 10}, .look = {-10, -24, 0}, .armL = {20, -20}};
+constexpr Pose kStandTall{.deck = {0.2f, 0.12f, 0.02f}, .hips = {0, 0.06f, 0}};
+constexpr Pose kHeldAhead{.deck = {0.1f, 0.3f, 0.36f}, .tilt = {-44, -30, 0}, .hips = {0.04f, 0.06f, 0},
+                          .facing = {-6, 0, 0}, .spine = {-10, -10, -10}};
+constexpr Pose kHeldBehind{.deck = {0.1f, 0.3f, -0.4f}, .tilt = {44, 30, 0}, .hips = {0.04f, 0.06f, 0},
+                           .facing = {-6, 6, 0}, .spine = {-10, 6, 10}};
+constexpr Pose kNoseThrust{.deck = {0.24f, 0.3f, 0.44f}, .tilt = {-52, -14, 0}, .hips = {0.04f, 0.04f, -0.06f},
+                           .facing = {0, -34, 0}, .spine = {-4, -22, 14}, .look = {-10, -24, 0}, .armL = {20, -20}};
 constexpr Pose kCross{.deck = {0.12f, 0.89f, 0.72f}, .tilt = {-86, 0, 10}, .hips = {0.05f, 0.08f, 0.04f},
                       .facing = {-14, 8, -8}, .spine = {-24, 22, -18}, .look = {-42, 52, 0},
                       .armR = {-16, -12, -30}};
-constexpr Pose kFlying{.deck = {0.02f, 0.55f, 0.86f}, .tilt = {0, -90, 50}, .hips = {0.13f, 0.1f, -0.06f},
+constexpr Pose kFlying{.deck = {-0.08f, 0.66f, 0.86f}, .tilt = {0, -90, 20}, .hips = {0.13f, 0.1f, -0.06f},
                        .facing = {46, -90, 0}, .spine = {-40, 0, 0}, .look = {-42, -50, 0}};
 constexpr Pose kRocket{.deck = {0, 0.02f, 0.2f}, .tilt = {-28, 0, 0}, .hips = {0, 0, -0.12f}, .facing = {4, -34, 0},
                        .spine = {0, 18, 0}, .footL = {.at = {-0.055f, 0, -0.52f}, .yaw = -72},
@@ -147,14 +148,14 @@ const std::vector<Grab>& grabs() {
         {"OneFootTailGrab", kTail, kPulledUp, kicked(0.16f, 0.9f, 0.84f)},
         {"Judo", kMelon, kMethod * 0.3f, kicked(0.84f, 0.94f, 0.28f)},
         {"JudoNoseGrab", kNose, kPulledUp, kicked(0.8f, 0.92f, 0.14f)},
-        {"Madonna", kNose, kStandTall, kicked(-0.52f, 0.26f, 0.12f)},
+        {"Madonna", kNose, kStandTall, kicked(-0.6f, 0.3f, 0.1f)},
         {"DogPiss", kMute, kNoseHigh, {}, kicked(-0.36f, 1.1f, -0.62f, 40)},
-        {"Benihana", kTail, kNoseThrust, {}, kicked(-0.16f, 0.34f, -0.56f)},
+        {"Benihana", kTail, kNoseThrust, {}, kicked(-0.12f, 0.3f, -0.5f)},
 
-        {"AirWalk", kNose, kHeldAhead, kicked(0.5f, 0.44f, 0.3f), kicked(-0.62f, 0.44f, -0.3f)},
-        {"TailWalk", kTail, kHeldBehind, kicked(-0.56f, 0.4f, 0.16f), kicked(0.5f, 0.42f, 0.02f)},
+        {"AirWalk", kNose, kHeldAhead, kicked(0.6f, 0.5f, 0.02f), kicked(-0.66f, 0.48f, -0.2f)},
+        {"TailWalk", kTail, kHeldBehind, kicked(-0.66f, 0.48f, 0.16f), kicked(0.6f, 0.5f, -0.02f)},
         {"NoFoot", kIndy, kStandTall, kicked(-0.06f, 0.62f, 0.74f), kicked(-0.06f, 0.62f, -0.76f)},
-        {"ChristAir", kMelon, kCross, kicked(0.04f, 0.22f, 0.05f), kicked(0.04f, 0.22f, -0.07f)},
+        {"ChristAir", kMelon, kCross, kicked(-0.04f, 0.19f, 0.07f), kicked(-0.04f, 0.19f, -0.07f)},
         {"SuperDude", kToeEdgeWide, kFlying, kicked(-0.1f, 0.94f, -0.92f), kicked(0.14f, 0.98f, -0.92f)},
     };
     return kGrabs;

@@ -167,25 +167,42 @@ private:
     }
 
     void placeLeg(const Side& side, const Foot& foot) {
-        constexpr float kSoleMiddle = (figure::kToeAhead - figure::kHeelBehind) / 2;
         constexpr float kHalfShoe = 0.045f;  // m, across
         const float rise = board::TopAt(foot.at.z + kHalfShoe) - board::TopAt(foot.at.z - kHalfShoe);
         const Quat slope = deckTurn_ * Euler(-Degrees(std::atan2(rise, 2 * kHalfShoe)), 0, 0);
         const Quat flat = partOf(slope, foot.onDeck) * Yaw(foot.yaw);
         const Vec3 sole = Lerp(foot.at, onDeck(foot.at), foot.onDeck);
 
-        const Vec3 pivot = kForward * (foot.heel > 0 ? 0.9f * figure::kToeAhead : -figure::kHeelBehind);
-        const Quat rolled = flat * Euler(foot.heel, 0, 0);
+        // An ankle bends only so far; in a deep squat the heel comes up instead.
+        constexpr float kSupple = 44;  // degrees
+        constexpr float kHighestHeel = 42;
+        constexpr int kRounds = 3;
+        float heel = foot.heel;
+        for (int round = 1;; ++round) {
+            standOn(side, foot, sole, flat, heel);
+            const Vec3 shin = glm::inverse(turn(side.foot)) * (at(side.shin) - at(side.foot));
+            const float strain = Degrees(std::atan2(shin.z, shin.y)) - kSupple;
+            if (round == kRounds || strain <= 0) break;
+            heel = std::max(heel, std::min(heel + 0.7f * strain, kHighestHeel));
+        }
+        turn(side.foot) = Slerp(turn(side.foot), turn(side.shin) * Euler(18, 0, 0), foot.loose);
+    }
+
+    void standOn(const Side& side, const Foot& foot, Vec3 sole, Quat flat, float heel) {
+        constexpr float kSoleMiddle = (figure::kToeAhead - figure::kHeelBehind) / 2;
+        constexpr float kBall = 0.165f;  // m ahead of the ankle
+        const Vec3 pivot = kForward * (heel > 0 ? kBall : -figure::kHeelBehind);
+        const Quat rolled = flat * Euler(heel, 0, 0);
         const Vec3 ankle =
             sole + flat * (pivot - kForward * kSoleMiddle) + rolled * (kUp * Info(side.foot).joint.y - pivot);
 
         // The knee follows the toes most of the way.
         const Vec3 leg = ankle - jointOf(side.thigh);
-        const Vec3 across = flat * kRight;
-        const float toesOut = -Degrees(std::asin(std::clamp(Dot(across, swungWith(Hips, leg, kForward)), -1.f, 1.f)));
-        const Vec3 knee = Yaw(0.75f * toesOut * (1 - foot.loose) + foot.knee * side.sign) * kForward;
+        const float toesIn = Dot(flat * kRight, swungWith(Hips, leg, kForward));
+        const float toes = -Degrees(std::asin(std::clamp(toesIn, -1.f, 1.f)));
+        const Vec3 knee = Yaw(0.75f * toes * (1 - foot.loose) + foot.knee * side.sign) * kForward;
         placeLimb(side.shin, side.foot, ankle, swungWith(Hips, leg, knee), 1);
-        place(side.foot, Slerp(rolled, turn(side.shin) * Euler(18, 0, 0), foot.loose));
+        place(side.foot, rolled);
     }
 
     void placeArm(const Side& side, const clips::Arm& arm, const Grip& grip) {
