@@ -1,8 +1,7 @@
-#include "content/skater/Ragdoll.h"
-
 #include <gtest/gtest.h>
 
 #include "BareRig.h"
+#include "content/skater/Ragdoll.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "support/Sandbox.h"

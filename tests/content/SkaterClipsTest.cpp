@@ -1,11 +1,10 @@
-#include "content/skater/clips/SkaterClips.h"
-
 #include <map>
 #include <set>
 
 #include <gtest/gtest.h>
 
 #include "BareRig.h"
+#include "content/skater/clips/SkaterClips.h"
 #include "engine/core/Resources.h"
 #include "game/data/DBTrick.h"
 #include "support/Sandbox.h"
@@ -46,21 +45,22 @@ protected:
 
     Vec3 ballOf(Bone foot) const { return onDeck(rig[foot].ToWorld({0, -Info(foot).joint.y, 0.165f})); }
 
-    // Degrees of pitch, spin and flip, the last two counted about the upright and the board's own length.
+    // Degrees in all: end over end, about the upright, and about the board's own length.
     Vec3 boardTurnsIn(std::string_view clip) {
-        Vec3 turns = kZero;
         rig.Show(clip, 0);
-        Quat before = rig[Board].Rotation();
-        through(clip, 400, [&](float) {
-            const Quat now = rig[Board].Rotation();
-            const Quat step = now * glm::inverse(before);
-            const Vec3 turn = Vec3(step.x, step.y, step.z) * Degrees(step.w < 0 ? -2 : 2);
-            turns += Vec3(turn.x, turn.y, Dot(turn, now * kForward));
+        // A board may take off tail first.
+        const Quat noseFirst = Yaw(rig[Board].Forward().z > 0 ? 0 : 180);
+        Vec3 turns = kZero;
+        Vec3 before = kZero;
+        through(clip, 200, [&](float) {
+            const Quat rotation = rig[Board].Rotation() * noseFirst;
+            const Vec3 nose = rotation * kForward;
+            Vec3 now = EulerAngles(rotation);
+            now.x = Degrees(std::atan2(-nose.y, nose.z));
+            for (int axis = 0; axis < 3; ++axis) turns[axis] += std::remainder(now[axis] - before[axis], 360.f);
             before = now;
         });
-        // A board that takes off tail first has its own length the other way round.
-        rig.Show(clip, 0);
-        return turns * Vec3(1, 1, rig[Board].Forward().z);
+        return turns;
     }
 
     Sandbox sandbox;
@@ -69,20 +69,20 @@ protected:
 
 TEST_F(SkaterClipsTest, EveryClipThatTheRulesAskForExists) {
     for (const char* name :
-         {"IdleHigh", "IdleMiddle", "IdleLow", "Push", "TurnRight", "TurnLeft", "TurnLowRight", "TurnLowLeft", "Air",
-          "PoseTired", "BrakeTail", "BrakeSlide", "Crouch", "CrouchNollie", "Rand", "RandShort", "RunStart", "Running",
-          "Running2", "RunWait", "RunTurnRight", "RunTurnLeft", "RunRand", "RunJump", "RunEnd", "Pose", "Coffin",
-          "CoffinReturn", "Manual", "NoseManual", "AmuseMove"}) {
+         {"IdleHigh",    "IdleMiddle", "IdleLow",   "Push",      "TurnRight",  "TurnLeft", "TurnLowRight",
+          "TurnLowLeft", "Air",        "PoseTired", "BrakeTail", "BrakeSlide", "Crouch",   "CrouchNollie",
+          "Rand",        "RandShort",  "RunStart",  "Running",   "Running2",   "RunWait",  "RunTurnRight",
+          "RunTurnLeft", "RunRand",    "RunJump",   "RunEnd",    "Pose",       "Coffin",   "CoffinReturn",
+          "Manual",      "NoseManual", "AmuseMove"}) {
         EXPECT_TRUE(rig.player.Has(name)) << name;
     }
-    for (const TrickInfo& trick : MakeTrickTable())
-        EXPECT_TRUE(rig.player.Has(trick.MotionName)) << trick.Name;
+    for (const TrickInfo& trick : MakeTrickTable()) EXPECT_TRUE(rig.player.Has(trick.MotionName)) << trick.Name;
     EXPECT_FALSE(rig.player.Has("Kick"));
 }
 
 TEST_F(SkaterClipsTest, EventsComeWhenTheRulesCountOnThem) {
     std::vector<std::string> raised;
-    rig.player.onEvent.Connect(rig.player, [&](const std::string& event) { raised.push_back(event); });
+    rig.player.onEvent.Add(&sandbox, [&](const std::string& event) { raised.push_back(event); });
     const auto raisedBy = [&](const std::string& clip, float lengths) {
         raised.clear();
         rig.Show(clip, 0);
@@ -91,8 +91,10 @@ TEST_F(SkaterClipsTest, EventsComeWhenTheRulesCountOnThem) {
     };
     using Events = std::vector<std::string>;
     EXPECT_EQ(raisedBy("Push", 3), Events(3, "PushKick"));
-    for (const auto& [clip, event] : {std::pair{"Rand", "RandingEnd"}, {"RandShort", "RandingEnd"},
-                                      {"RunRand", "RunRandingEnd"}, {"CoffinReturn", "CoffinEnd"}}) {
+    for (const auto& [clip, event] : {std::pair{"Rand", "RandingEnd"},
+                                      {"RandShort", "RandingEnd"},
+                                      {"RunRand", "RunRandingEnd"},
+                                      {"CoffinReturn", "CoffinEnd"}}) {
         EXPECT_EQ(raisedBy(clip, 0.9f), Events()) << clip;
         EXPECT_EQ(raisedBy(clip, 2.5f), Events{event}) << clip;
     }
@@ -111,8 +113,9 @@ TEST_F(SkaterClipsTest, NoTwoAirTricksAreTheSameMotion) {
     for (const std::string& trick : airTricks()) {
         through(trick, 23, [&](float) {
             const Object& deck = rig[Board];
-            for (const Vec3& point : {rig[HandL].Position(), rig[HandR].Position(), rig[FootL].Position(),
-                                     rig[FootR].Position(), deck.ToWorld(kUp * 0.15f), glm::abs(deck.Forward()) * 0.4f})
+            for (const Vec3& point :
+                 {rig[HandL].Position(), rig[HandR].Position(), rig[FootL].Position(), rig[FootR].Position(),
+                  deck.ToWorld(kUp * 0.15f), glm::abs(deck.Forward()) * 0.4f})
                 paths[trick].push_back(point);
         });
     }
@@ -132,19 +135,28 @@ TEST_F(SkaterClipsTest, BoardsTurnAsTheTricksAreNamed) {
         const char* clip;
         float backside, kick;
     };
-    for (const auto& [clip, backside, kick] :
-         {Case{"Ollie", 0, 0}, {"KickFlip", 0, 360}, {"HeelFlip", 0, -360}, {"KickFlipQuad", 0, 1440},
-          {"HeelFlipTriple", 0, -1080}, {"PopShoveit", 180, 0}, {"PopShoveitFS360", -360, 0},
-          {"VarialKickFlip", 180, 360}, {"VarialHeelFlip", -180, -360}, {"NightmareFlip", 180, 720},
-          {"360Flip", 360, 360}, {"LaserFlip", -360, -360}, {"360HardFlip", -360, 360}, {"HardFlip", -180, 360},
-          {"InwardHeelFlip", 180, -360}}) {
-        // A board that rears up counts some of one turn as the other.
+    for (const auto& [clip, backside, kick] : {Case{"Ollie", 0, 0},
+                                               {"KickFlip", 0, 360},
+                                               {"HeelFlip", 0, -360},
+                                               {"KickFlipQuad", 0, 1440},
+                                               {"HeelFlipTriple", 0, -1080},
+                                               {"PopShoveit", 180, 0},
+                                               {"PopShoveitFS360", -360, 0},
+                                               {"VarialKickFlip", 180, 360},
+                                               {"VarialHeelFlip", -180, -360},
+                                               {"NightmareFlip", 180, 720},
+                                               {"360Flip", 360, 360},
+                                               {"LaserFlip", -360, -360},
+                                               {"360HardFlip", -360, 360},
+                                               {"HardFlip", -180, 360},
+                                               {"InwardHeelFlip", 180, -360}}) {
         const Vec3 turns = boardTurnsIn(clip);
-        EXPECT_NEAR(turns.y, backside, 30 + 0.25f * std::abs(kick)) << clip;
-        EXPECT_NEAR(turns.z, kick, 30 + 0.5f * std::abs(backside)) << clip;
+        EXPECT_NEAR(turns.y, backside, 1) << clip;
+        EXPECT_NEAR(turns.z, kick, 1) << clip;
     }
-    EXPECT_LT(boardTurnsIn("Impossible").x, -300);
-    EXPECT_GT(boardTurnsIn("FrontFootImpossible").x, 300);
+    EXPECT_NEAR(boardTurnsIn("Impossible").x, -360, 1);
+    EXPECT_NEAR(boardTurnsIn("FrontFootImpossible").x, 360, 1);
+    EXPECT_NEAR(boardTurnsIn("ForwardFlip").x, 180, 1);
 }
 
 TEST_F(SkaterClipsTest, TricksLeaveFromTheCrouchAndEndWithTheBoardUnderTheFeet) {
@@ -198,9 +210,10 @@ TEST_F(SkaterClipsTest, FeetStayPlantedOnTheDeck) {
         EXPECT_LT(std::abs(planted.x), board::kWidth / 2) << clip;
         through(clip, 37, [&](float time) { EXPECT_LT(Distance(ballOf(foot), planted), 0.008f) << clip << time; });
     };
-    for (const char* clip : {"IdleHigh", "IdleMiddle", "IdleLow", "TurnRight", "TurnLeft", "TurnLowRight", "TurnLowLeft",
-                             "Crouch", "CrouchNollie", "Air", "Manual", "NoseManual", "Grind", "GrindNose", "GrindTail",
-                             "GrindTail_NoseUp", "GrindTail_NoseDown", "GrindNose_TailUp", "GrindNose_TailDown"}) {
+    for (const char* clip :
+         {"IdleHigh", "IdleMiddle", "IdleLow", "TurnRight", "TurnLeft", "TurnLowRight", "TurnLowLeft", "Crouch",
+          "CrouchNollie", "Air", "Manual", "NoseManual", "Grind", "GrindNose", "GrindTail", "GrindTail_NoseUp",
+          "GrindTail_NoseDown", "GrindNose_TailUp", "GrindNose_TailDown"}) {
         expectPlanted(clip, FootL);
         expectPlanted(clip, FootR);
     }
@@ -217,12 +230,21 @@ TEST_F(SkaterClipsTest, TheNamedHandHoldsTheNamedEdge) {
         Bone hand;
         Vec3 edge;
     };
-    for (const auto& [word, hand, edge] :
-         {Case{"Indy", FingersR, kToes}, {"Mute", FingersL, kToes}, {"Melon", FingersL, kHeels},
-          {"Stale", FingersR, kHeels}, {"Method", FingersL, kHeels}, {"Christ", FingersL, kHeels},
-          {"NoseGrab", FingersL, kNose}, {"TailGrab", FingersR, kTail}, {"Crail", FingersR, kNose},
-          {"Seatbelt", FingersL, kTail}, {"Benihana", FingersR, kTail}, {"AirWalk", FingersL, kNose},
-          {"Cannonball", FingersL, kNose}, {"Cannonball", FingersR, kTail}, {"Rocket", FingersR, kNose}}) {
+    for (const auto& [word, hand, edge] : {Case{"Indy", FingersR, kToes},
+                                           {"Mute", FingersL, kToes},
+                                           {"Melon", FingersL, kHeels},
+                                           {"Stale", FingersR, kHeels},
+                                           {"Method", FingersL, kHeels},
+                                           {"Christ", FingersL, kNose},
+                                           {"NoseGrab", FingersL, kNose},
+                                           {"TailGrab", FingersR, kTail},
+                                           {"Crail", FingersR, kNose},
+                                           {"Seatbelt", FingersL, kTail},
+                                           {"Benihana", FingersR, kTail},
+                                           {"AirWalk", FingersL, kNose},
+                                           {"Cannonball", FingersL, kNose},
+                                           {"Cannonball", FingersR, kTail},
+                                           {"Rocket", FingersR, kNose}}) {
         for (const std::string& trick : airTricks()) {
             if (trick.find(word) == std::string::npos || trick.find("To") != std::string::npos) continue;
             through(trick, 37, [&](float time) {

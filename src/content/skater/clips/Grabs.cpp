@@ -24,9 +24,9 @@ constexpr Pose kStale{.deck = {-0.06f, 0.1f, -0.07f}, .tilt = {6, 0, -18}, .hips
 constexpr Pose kNose{.deck = {0, 0.09f, 0.02f}, .tilt = {-28, 0, 0}, .facing = {-4, -6, 2}, .spine = {-4, -8, 8},
                      .look = {-12, -22, 0}, .footL = {.knee = -14}, .armR = {14, -6}, .gripL = {kNoseTip, 1}};
 constexpr Pose kTail{.deck = {0, 0.09f, -0.04f}, .tilt = {28, 0, 0}, .facing = {-4, 4, -4}, .spine = {-4, 16, -12},
-                     .footR = {.knee = -18}, .armL = {16, 6}, .gripR = {kTailTip, 1}};
+                     .footR = {.knee = -10}, .armL = {16, 6}, .gripR = {kTailTip, 1}};
 // Across the body: the back hand to the nose, the front hand to the tail.
-constexpr Pose kCrail{.deck = {0.12f, 0.12f, -0.02f}, .tilt = {-28, 26, 0}, .facing = {0, -12, 0},
+constexpr Pose kCrail{.deck = {0.12f, 0.12f, -0.02f}, .tilt = {-22, 22, 0}, .facing = {0, -12, 0},
                       .spine = {0, -28, 4}, .look = {-8, -20, 0}, .armL = {10, -30}, .gripR = {{0.075f, 0.385f}, 1}};
 constexpr Pose kSeatbelt{.deck = {0.12f, 0.12f, 0.02f}, .tilt = {28, -26, 0}, .facing = {0, 18, 0},
                          .spine = {0, 46, -6}, .look = {0, 40, 0}, .armR = {10, -30},
@@ -37,7 +37,7 @@ constexpr Pose kBothEdges{.deck = {-0.04f, 0.14f, 0}, .facing = {0, -8, 0}, .spi
 constexpr Pose kBothEnds{.deck = {0, 0.17f, 0}, .facing = {4, 8, 0}, .spine = {10, 10, 0}, .look = {0, 24, 0},
                          .footL = {.at = {0, 0, -0.09f}, .yaw = 14, .knee = -6},
                          .footR = {.at = {0, 0, 0.1f}, .knee = -6}, .gripL = {kNoseTip, 1}, .gripR = {kTailTip, 1}};
-constexpr Pose kBothOnNose{.deck = {0.1f, 0.1f, 0.1f}, .tilt = {-42, 0, 0}, .hips = {0.1f, 0, -0.1f},
+constexpr Pose kBothOnNose{.deck = {0.1f, 0.1f, 0.1f}, .tilt = {-33, 0, 0}, .hips = {0.1f, 0, -0.1f},
                            .facing = {0, -42, 0}, .spine = {0, -10, 0}, .look = {-20, -36, 0},
                            .gripL = {{-0.07f, 0.39f}, 1}, .gripR = {{0.07f, 0.39f}, 1}};
 constexpr Pose kToeEdgeWide{.deck = {0.08f, 0.08f, 0}, .tilt = {0, 0, 7}, .facing = {6, 8, 0}, .spine = {4, 10, 0},
@@ -51,6 +51,7 @@ constexpr Pose kNoseBone{.deck = {0.04f, 0.03f, 0.25f}, .tilt = {6, 0, 0}, .hips
                          .armL = {12}, .armR = {18}};
 constexpr Pose kTailBone{.deck = {0.04f, 0.03f, -0.25f}, .tilt = {-10, 0, 0}, .hips = {0, -0.02f, 0.07f},
                          .facing = {0, 12, -4}, .footR = {.at = {0, 0, -0.07f}, .yaw = 12}, .armL = {18}, .armR = {12}};
+constexpr Pose kRoomForTheHeels{.deck = {0.06f, -0.06f, 0}};
 constexpr Pose kTuckKnee{.deck = {-0.12f, 0.06f, 0}, .tilt = {0, 0, -42}, .hips = {0.1f, 0.02f, 0},
                          .facing = {-8, 0, 0}, .footL = {.knee = -14}, .footR = {.knee = -14},
                          .armL = {30, -14}, .armR = {30, -14}};
@@ -75,12 +76,12 @@ constexpr Pose kHeldBehind{.deck = {0.1f, 0.3f, -0.4f}, .tilt = {44, 30, 0}, .hi
                            .facing = {-6, 6, 0}, .spine = {-10, 6, 10}};
 constexpr Pose kNoseThrust{.deck = {0.24f, 0.3f, 0.44f}, .tilt = {-52, -14, 0}, .hips = {0.04f, 0.04f, -0.06f},
                            .facing = {0, -34, 0}, .spine = {-4, -22, 14}, .look = {-10, -24, 0}, .armL = {20, -20}};
-constexpr Pose kCross{.deck = {0.12f, 0.89f, 0.72f}, .tilt = {-86, 0, 10}, .hips = {0.05f, 0.08f, 0.04f},
-                      .facing = {-14, 8, -8}, .spine = {-24, 22, -18}, .look = {-42, 52, 0},
-                      .armR = {-16, -12, -30}};
-constexpr Pose kFlying{.deck = {-0.08f, 0.66f, 0.86f}, .tilt = {0, -90, 20}, .hips = {0.13f, 0.1f, -0.06f},
-                       .facing = {46, -90, 0}, .spine = {-40, 0, 0}, .look = {-42, -50, 0}};
-constexpr Pose kRocket{.deck = {0, 0.02f, 0.2f}, .tilt = {-28, 0, 0}, .hips = {0, 0, -0.12f}, .facing = {4, -34, 0},
+constexpr Pose kCross{.deck = {-0.06f, 0.66f, 0.74f}, .tilt = {-58, 0, 0}, .hips = {0.08f, 0.08f, 0},
+                      .facing = {-22, 14, -2}, .spine = {-26, 18, -10}, .look = {-44, 52, 0},
+                      .armR = {-6, -2, -30}};
+constexpr Pose kFlying{.deck = {0.72f, 0.62f, 0.42f}, .tilt = {0, -30, 30}, .hips = {0.06f, 0.12f, -0.02f},
+                       .facing = {46, -30, 0}, .spine = {-40, 0, 0}, .look = {-42, 0, 0}};
+constexpr Pose kRocket{.deck = {0, 0.02f, 0.2f}, .tilt = {-37, 0, 0}, .hips = {0, 0, -0.12f}, .facing = {4, -34, 0},
                        .spine = {0, 18, 0}, .footL = {.at = {-0.055f, 0, -0.52f}, .yaw = -72},
                        .footR = {.at = {0.055f, 0, -0.04f}, .yaw = -90}};
 constexpr Pose kLevelOut{.deck = {0, 0.03f, 0}, .tilt = {8, 0, 0}, .facing = {0, -8, -8}, .armR = {18}};
@@ -116,13 +117,13 @@ const std::vector<Grab>& grabs() {
         {"ShiftyMute", kMute, kShiftyBackside},
         {"Melon", kMelon, kPulledUp},
         {"MelonNoseBone", kMelon, kNoseBone},
-        {"MelonTailBone", kMelon, kTailBone},
+        {"MelonTailBone", kMelon, kTailBone + kRoomForTheHeels},
         {"MelonTuckKnee", kMelon, kTuckKnee * 0.7f},
         {"ShiftyMelon", kMelon, kShiftyBackside},
         {"Method", kMelon, kMethod},
         {"Tweak", kMelon, kMethod * 0.85f + kKickedRound},
         {"Stalefish", kStale, kPulledUp},
-        {"StaleNoseBone", kStale, kNoseBone},
+        {"StaleNoseBone", kStale, kNoseBone + kRoomForTheHeels},
         {"StaleTailBone", kStale, kTailBone},
         {"StaleTuckKnee", kStale, kTuckKnee * 0.7f},
         {"ShiftyStale", kStale, kShiftyFrontside},
@@ -150,13 +151,13 @@ const std::vector<Grab>& grabs() {
         {"JudoNoseGrab", kNose, kPulledUp, kicked(0.8f, 0.92f, 0.14f)},
         {"Madonna", kNose, kStandTall, kicked(-0.6f, 0.3f, 0.1f)},
         {"DogPiss", kMute, kNoseHigh, {}, kicked(-0.36f, 1.1f, -0.62f, 40)},
-        {"Benihana", kTail, kNoseThrust, {}, kicked(-0.12f, 0.3f, -0.5f)},
+        {"Benihana", kTail, kNoseThrust, {}, kicked(-0.36f, 0.3f, -0.46f)},
 
         {"AirWalk", kNose, kHeldAhead, kicked(0.6f, 0.5f, 0.02f), kicked(-0.66f, 0.48f, -0.2f)},
         {"TailWalk", kTail, kHeldBehind, kicked(-0.66f, 0.48f, 0.16f), kicked(0.6f, 0.5f, -0.02f)},
         {"NoFoot", kIndy, kStandTall, kicked(-0.06f, 0.62f, 0.74f), kicked(-0.06f, 0.62f, -0.76f)},
-        {"ChristAir", kMelon, kCross, kicked(-0.04f, 0.19f, 0.07f), kicked(-0.04f, 0.19f, -0.07f)},
-        {"SuperDude", kToeEdgeWide, kFlying, kicked(-0.1f, 0.94f, -0.92f), kicked(0.14f, 0.98f, -0.92f)},
+        {"ChristAir", kNose, kCross, kicked(-0.1f, 0.12f, 0.05f), kicked(-0.1f, 0.12f, -0.09f)},
+        {"SuperDude", kToeEdgeWide, kFlying, kicked(-0.95f, 0.94f, -0.36f), kicked(-0.82f, 0.98f, -0.6f)},
     };
     return kGrabs;
 }
@@ -172,7 +173,7 @@ Pose faded(const Pose& hold, float share) {
 // The hand stays on until the moment at which a long flight holds the clip, with the feet back and the tweak eased,
 // so that the held pose is still a grab and is not far from a landing.
 Pose grabbing(const Grab& grab, float time) {
-    constexpr Pose kStayTucked{.deck = {0, 0.04f, 0}, .hips = {0, -0.14f, 0}, .spine = {6, 0, 0}};
+    constexpr Pose kStayTucked{.deck = {0, 0.04f, 0}, .hips = {0, -0.1f, 0}, .spine = {6, 0, 0}};
     const bool isHeld = grab.hold.gripL.hold + grab.hold.gripR.hold > 0;
     const bool feetLeave = grab.frontFoot || grab.backFoot;
     const float lettingGo = SmoothStep(1.12f, 0.9f, time);
@@ -186,10 +187,12 @@ Pose grabbing(const Grab& grab, float time) {
         pose = pose + faded(grab.hold, SmoothStep(0.08f, 0.33f, time) * lettingGo);
     }
 
-    const float tweaked = Swell(0.22f, 0.5f, 0.62f, feetLeave ? 0.9f : 1.04f, time);
+    const float tweaked = Swell(0.22f, 0.5f, 0.62f, feetLeave ? 0.9f : 1, time);
     pose = pose + grab.tweak * tweaked;
-    if (grab.frontFoot) pose.footL = Lerp(pose.footL, *grab.frontFoot, tweaked);
-    if (grab.backFoot) pose.footR = Lerp(pose.footR, *grab.backFoot, tweaked);
+    // A foot that leaves does not follow the board up: it swings out underneath.
+    const Foot sag{.at = kDown * (1.7f * grab.tweak.deck.y * tweaked * (1 - tweaked))};
+    if (grab.frontFoot) pose.footL = Lerp(pose.footL, *grab.frontFoot, tweaked) + sag;
+    if (grab.backFoot) pose.footR = Lerp(pose.footR, *grab.backFoot, tweaked) + sag;
     return pose;
 }
 

@@ -33,6 +33,12 @@ Quat partOf(Quat turn, float share) {
     return Slerp(kNoRotation, turn, share);
 }
 
+// Comes ever nearer to `limit` over the last `ease` of the way, instead of stopping dead at it.
+float softened(float value, float limit, float ease) {
+    const float beyond = value - (limit - ease);
+    return ease <= 0 || beyond <= 0 ? value : limit - ease * std::exp(-beyond / ease);
+}
+
 // The rotation that points the bone above `end` along `direction`, with its front towards `front`.
 Quat aimed(Bone end, Vec3 direction, Vec3 front) {
     return LookRotation(direction, front) * glm::inverse(LookRotation(offsetOf(end), kForward));
@@ -190,7 +196,8 @@ private:
 
     void standOn(const Side& side, const Foot& foot, Vec3 sole, Quat flat, float heel) {
         constexpr float kSoleMiddle = (figure::kToeAhead - figure::kHeelBehind) / 2;
-        constexpr float kBall = 0.165f;  // m ahead of the ankle
+        constexpr float kBall = 0.165f;     // m ahead of the ankle
+        constexpr float kKneeEase = 0.09f;  // m; a kick slows as the leg straightens
         const Vec3 pivot = kForward * (heel > 0 ? kBall : -figure::kHeelBehind);
         const Quat rolled = flat * Euler(heel, 0, 0);
         const Vec3 ankle =
@@ -201,7 +208,8 @@ private:
         const float toesIn = Dot(flat * kRight, swungWith(Hips, leg, kForward));
         const float toes = -Degrees(std::asin(std::clamp(toesIn, -1.f, 1.f)));
         const Vec3 knee = Yaw(0.75f * toes * (1 - foot.loose) + foot.knee * side.sign) * kForward;
-        placeLimb(side.shin, side.foot, ankle, swungWith(Hips, leg, knee), 1);
+        const float span = softened(Length(leg), lengthTo(side.shin) + lengthTo(side.foot), kKneeEase * foot.loose);
+        placeLimb(side.shin, side.foot, jointOf(side.thigh) + Normalized(leg) * span, swungWith(Hips, leg, knee), 1);
         place(side.foot, rolled);
     }
 
