@@ -4,14 +4,12 @@
 #include <fmt/core.h>
 
 #include "Studio.h"
-#include "content/skater/Ragdoll.h"
-#include "content/skater/Rig.h"
-#include "content/skater/SculptedModels.h"
+#include "content/skater/Wardrobe.h"
 #include "content/skater/clips/SkaterClips.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "game/skater/SkaterEdit.h"
 
 namespace velmora {
 namespace {
@@ -21,12 +19,9 @@ constexpr View kFront{{0, 0.98f, 0}, 4.4f, 205, 8};
 constexpr View kChase{{0, 0.95f, 0}, 3.05f, 0, 10, 44};
 
 Object& addFigure() {
-    Object& model = Scene::Current().AddObject("figure");
-    AddRig(model);
-    for (const WearModel& part : {CreatureModel(3), BoardModel()})
-        model.AddChild("part").Add<SkinnedMeshRenderer>(part.mesh, part.materials, model);
-    model.Add<ClipPlayer>(kSkaterClips);
-    return model;
+    Object& skater = Scene::Current().AddObject("skater");
+    AddOutfit(skater).SetSkater();
+    return skater;
 }
 
 std::vector<std::string_view> chosenClips(const std::string& filter) {
@@ -43,7 +38,7 @@ std::vector<std::string_view> chosenClips(const std::string& filter) {
 }
 
 void show(Object& figure, std::string_view clip, float time) {
-    ClipPlayer& player = figure.Require<ClipPlayer>();
+    ClipPlayer& player = *figure.GetInChildren<ClipPlayer>();
     player.Play(clip);
     player.SetNormalizedTime(clip, time);
     player.Pose();
@@ -53,7 +48,7 @@ void show(Object& figure, std::string_view clip, float time) {
 Sheet::Maker strips(View view, float stance = 1) {
     return [=](Studio& studio) {
         studio.columns = 11;
-        studio.cell = {180, 240};
+        studio.cell = {170, 250};
         Object& figure = addFigure();
         figure.SetLocalScale({stance, 1, 1});
         for (const std::string_view clip : chosenClips(studio.filter)) {
@@ -72,8 +67,8 @@ const Sheet kSwitched("clips-switched", strips(kChase, -1));
 
 // Each clip at the height of its motion, from three sides.
 const Sheet kPoses("clips-poses", [](Studio& studio) {
-    studio.columns = 9;
-    studio.cell = {220, 260};
+    studio.columns = 6;
+    studio.cell = {300, 340};
     Object& figure = addFigure();
     for (const std::string_view clip : chosenClips(studio.filter)) {
         show(figure, clip, 0.56f);
@@ -88,19 +83,19 @@ const Sheet kFalls("ragdoll", [](Studio& studio) {
     studio.floor->Add<BoxCollider>(Vec3(2000, 2, 2000), kDown);
     for (const std::string_view clip : chosenClips(studio.filter.empty() ? "Air,Indy,KickFlip" : studio.filter)) {
         Object& figure = addFigure();
-        const Ragdoll ragdoll = AddRagdoll(figure);
+        const std::vector<Body*> bodies = figure.GetAllInChildren<Body>();
         show(figure, clip, 0.5f);
-        figure.Require<ClipPlayer>().SetEnabled(false);
+        figure.GetInChildren<ClipPlayer>()->SetEnabled(false);
         figure.SetPosition({0, 0.5f, 0});
         figure.SetEulerAngles({65, 0, 0});
-        for (const auto& collider : ragdoll.colliders) collider->SetEnabled(true);
-        for (const auto& body : ragdoll.bodies) {
+        for (Body* body : bodies) {
+            body->Owner().Require<Collider>().SetEnabled(true);
             body->SetKinematic(false);
             body->SetUseGravity(true);
             body->SetVelocity(kForward * 9.f);
         }
         for (int frame = 0; frame < studio.columns; ++frame) {
-            studio.Shoot(std::string(clip), {ragdoll.bodies[0]->Owner().Position(), 5, 250, 22});
+            studio.Shoot(std::string(clip), {bodies[0]->Owner().Position(), 5, 250, 22});
             studio.sandbox.RunSteps(6 + 2 * frame);
         }
         figure.Destroy();
