@@ -108,7 +108,7 @@ JibDraft WarpGate() {
     MeshBuilder film;
     film.Ellipsoid(kMiddle, {0.9f, 0.9f, 0.12f}, 16);
     jib.details = {
-        {film.Build(), MakeMaterial({.color = kGlow.WithAlpha(0.35f), .unlit = true, .blend = Blend::Additive})}};
+        {film.Build(), MakeMaterial({.color = kGlow.WithAlpha(0.35f), .unlit = true, .blend = Blend::Alpha})}};
 
     jib.finish = [=](Object& gate) {
         Collider& touch = gate.Add<BoxCollider>(Vec3(2.4f), kMiddle);
