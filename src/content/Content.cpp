@@ -5,6 +5,7 @@
 #include "content/park/Posters.h"
 #include "content/skater/Wardrobe.h"
 #include "content/skater/clips/SkaterClips.h"
+#include "content/sounds/Sounds.h"
 
 namespace velmora {
 
@@ -13,6 +14,7 @@ void RegisterContent() {
     RegisterFinishes();
     RegisterPosters();
     RegisterJibs();
+    RegisterSounds();
     RegisterSkaterClips();
 }
 

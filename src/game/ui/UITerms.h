@@ -1,0 +1,21 @@
+// The terms of use, which a new player accepts before being registered. The screen is open while its object is active.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace velmora {
+
+class Button;
+
+class UITerms : public Component {
+public:
+    // ---- Set by the scene ----
+
+    Handle<Object> goPopTerms;  // the text itself
+    Handle<Button> btnTerms, btnTermsEnd, btnAccept;
+    Handle<Object> gob;  // stays hidden meanwhile
+
+    void SetTerms();
+};
+
+}  // namespace velmora
