@@ -113,10 +113,10 @@ TEST_F(SkaterClipsTest, NoTwoAirTricksAreTheSameMotion) {
     for (const std::string& trick : airTricks()) {
         through(trick, 23, [&](float) {
             const Object& deck = rig[Board];
-            for (const Vec3& point :
-                 {rig[HandL].Position(), rig[HandR].Position(), rig[FootL].Position(), rig[FootR].Position(),
-                  deck.ToWorld(kUp * 0.15f), glm::abs(deck.Forward()) * 0.4f})
-                paths[trick].push_back(point);
+            std::vector<Vec3>& path = paths[trick];
+            for (const Bone bone : {HandL, HandR, ShinL, ShinR, FootL, FootR}) path.push_back(rig[bone].Position());
+            path.push_back(deck.ToWorld(kUp * 0.15f));
+            path.push_back(glm::abs(deck.Forward()) * 0.4f);
         });
     }
     for (auto a = paths.begin(); a != paths.end(); ++a) {
@@ -252,7 +252,7 @@ TEST_F(SkaterClipsTest, TheNamedHandHoldsTheNamedEdge) {
                 const Vec3 knuckles = onDeck(rig[hand].Position());
                 EXPECT_LT(Distance(knuckles, edge), 0.15f) << trick << time;
                 EXPECT_NEAR(Dot(knuckles - edge, Normalized(edge)), 0, 0.035f) << trick << time;
-                EXPECT_NEAR(knuckles.y, 0, 0.035f) << trick << time;
+                EXPECT_NEAR(knuckles.y, -0.025f, 0.02f) << trick << time;
             });
         }
     }

@@ -67,10 +67,12 @@ const Sheet kSwitched("clips-switched", strips(kChase, -1));
 
 // Each clip at the height of its motion, from three sides.
 const Sheet kPoses("clips-poses", [](Studio& studio) {
-    studio.columns = 6;
-    studio.cell = {300, 340};
+    const std::vector<std::string_view> clips = chosenClips(studio.filter);
+    const bool areFew = clips.size() <= 2;
+    studio.columns = areFew ? 3 : 6;
+    studio.cell = glm::ivec2(300, 340) * (areFew ? 2 : 1);
     Object& figure = addFigure();
-    for (const std::string_view clip : chosenClips(studio.filter)) {
+    for (const std::string_view clip : clips) {
         show(figure, clip, 0.56f);
         for (const View& view : {kToeSide, kFront, kChase}) studio.Shoot(std::string(clip), view);
     }

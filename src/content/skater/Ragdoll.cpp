@@ -40,7 +40,8 @@ const std::pair<Segment, Bone> kRightLimbs[]{
       JointLimits::Hinge(kAlongArm, kAcrossArm, {-130, -4})}, Bone::ForearmL},
     {{Bone::ThighR, 7, {0.092f, 0.84f, 0}, {0.108f, 0.54f, 0}, 0.075f,
       {{kDown, kRight, {-105, 20}, {-14, 45}, {-30, 30}}}}, Bone::ThighL},
-    {{Bone::ShinR, 4.5f, {0.112f, 0.46f, 0}, {0.13f, 0.075f, 0.04f}, 0.07f,
+    // It slants forward to take in the shoe.
+    {{Bone::ShinR, 4.5f, {0.112f, 0.44f, -0.01f}, {0.13f, 0.09f, 0.07f}, 0.088f,
       JointLimits::Hinge(kDown, kRight, {3, 135})}, Bone::ShinL},
 };
 // clang-format on

@@ -11,16 +11,16 @@ constexpr float kLength = 0.86f;  // s
 
 // A hand, its spot on the board, and how the body and the board meet there, on top of the ollie.
 // clang-format off
-constexpr Pose kIndy{.deck = {0.04f, 0.1f, 0}, .tilt = {0, 0, 7}, .facing = {6, 4, 0}, .spine = {4, -6, -8},
-                     .footL = {.knee = 14}, .footR = {.knee = 22}, .armL = {26, -22}, .gripR = {ToeEdge(-0.03f), 1}};
-constexpr Pose kMute{.deck = {0.04f, 0.1f, 0}, .tilt = {0, 0, 7}, .facing = {6, 8, 0}, .spine = {4, 26, 6},
-                     .footL = {.knee = 24}, .footR = {.knee = 12}, .armR = {24, -16}, .gripL = {ToeEdge(0.03f), 1}};
+constexpr Pose kIndy{.deck = {0.04f, 0.1f, 0}, .tilt = {0, 0, 7}, .facing = {6, 6, 0}, .spine = {4, 0, -8},
+                     .footL = {.knee = 14}, .footR = {.knee = 22}, .armL = {26, -16}, .gripR = {ToeEdge(-0.03f), 1}};
+constexpr Pose kMute{.deck = {0.04f, 0.1f, 0}, .tilt = {0, 0, 7}, .facing = {6, 8, 0}, .spine = {4, 34, 6},
+                     .footL = {.knee = 24}, .footR = {.knee = 12}, .armR = {14, -30}, .gripL = {ToeEdge(0.03f), 1}};
 constexpr Pose kMelon{.deck = {-0.06f, 0.1f, 0.05f}, .tilt = {-4, 0, -16}, .hips = {0.03f, 0, -0.04f},
-                      .facing = {-12, 0, 8}, .spine = {-6, -12, 16}, .look = {-14, -24, 0},
-                      .footL = {.knee = -14}, .armR = {24, 10}, .gripL = {HeelEdge(0.1f), 1}};
+                      .facing = {-12, 0, 8}, .spine = {-6, -6, 16}, .look = {-14, -24, 0},
+                      .footL = {.knee = -14}, .armR = {10, -8}, .gripL = {HeelEdge(0.1f), 1}};
 constexpr Pose kStale{.deck = {-0.06f, 0.1f, -0.07f}, .tilt = {6, 0, -18}, .hips = {0.03f, 0, 0.04f},
-                      .facing = {-12, 6, -8}, .spine = {-6, 26, -18}, .look = {-8, 6, 0},
-                      .footR = {.knee = -10}, .armL = {24, 14}, .gripR = {HeelEdge(-0.13f), 1}};
+                      .facing = {-12, 6, -8}, .spine = {-6, 32, -18}, .look = {-8, 6, 0},
+                      .footR = {.knee = -10}, .armL = {10, 8}, .gripR = {HeelEdge(-0.13f), 1}};
 constexpr Pose kNose{.deck = {0, 0.09f, 0.02f}, .tilt = {-28, 0, 0}, .facing = {-4, -6, 2}, .spine = {-4, -8, 8},
                      .look = {-12, -22, 0}, .footL = {.knee = -14}, .armR = {14, -6}, .gripL = {kNoseTip, 1}};
 constexpr Pose kTail{.deck = {0, 0.09f, -0.04f}, .tilt = {28, 0, 0}, .facing = {-4, 4, -4}, .spine = {-4, 16, -12},
@@ -29,18 +29,18 @@ constexpr Pose kTail{.deck = {0, 0.09f, -0.04f}, .tilt = {28, 0, 0}, .facing = {
 constexpr Pose kCrail{.deck = {0.12f, 0.12f, -0.02f}, .tilt = {-22, 22, 0}, .facing = {0, -12, 0},
                       .spine = {0, -28, 4}, .look = {-8, -20, 0}, .armL = {10, -30}, .gripR = {{0.075f, 0.385f}, 1}};
 constexpr Pose kSeatbelt{.deck = {0.12f, 0.12f, 0.02f}, .tilt = {28, -26, 0}, .facing = {0, 18, 0},
-                         .spine = {0, 46, -6}, .look = {0, 40, 0}, .armR = {10, -30},
+                         .spine = {0, 52, -6}, .look = {0, 40, 0}, .armR = {10, -30},
                          .gripL = {{0.075f, -0.385f}, 1}};
 constexpr Pose kBothEdges{.deck = {-0.04f, 0.14f, 0}, .facing = {0, -8, 0}, .spine = {4, -22, 6},
                           .footL = {.knee = -8}, .footR = {.knee = 18},
                           .gripL = {HeelEdge(0.12f), 1}, .gripR = {ToeEdge(-0.02f), 1}};
-constexpr Pose kBothEnds{.deck = {0, 0.17f, 0}, .facing = {4, 8, 0}, .spine = {10, 10, 0}, .look = {0, 24, 0},
+constexpr Pose kBothEnds{.deck = {0, 0.17f, 0}, .facing = {4, 8, 0}, .spine = {10, 18, 0}, .look = {0, 24, 0},
                          .footL = {.at = {0, 0, -0.09f}, .yaw = 14, .knee = -6},
                          .footR = {.at = {0, 0, 0.1f}, .knee = -6}, .gripL = {kNoseTip, 1}, .gripR = {kTailTip, 1}};
 constexpr Pose kBothOnNose{.deck = {0.1f, 0.1f, 0.1f}, .tilt = {-33, 0, 0}, .hips = {0.1f, 0, -0.1f},
                            .facing = {0, -42, 0}, .spine = {0, -10, 0}, .look = {-20, -36, 0},
                            .gripL = {{-0.07f, 0.39f}, 1}, .gripR = {{0.07f, 0.39f}, 1}};
-constexpr Pose kToeEdgeWide{.deck = {0.08f, 0.08f, 0}, .tilt = {0, 0, 7}, .facing = {6, 8, 0}, .spine = {4, 10, 0},
+constexpr Pose kToeEdgeWide{.deck = {0.08f, 0.08f, 0}, .tilt = {0, 0, 7}, .facing = {6, 10, 0}, .spine = {4, 18, 0},
                             .footL = {.knee = 22}, .footR = {.knee = 22},
                             .gripL = {ToeEdge(0.1f), 1}, .gripR = {ToeEdge(-0.11f), 1}};
 
@@ -54,17 +54,18 @@ constexpr Pose kTailBone{.deck = {0.04f, 0.03f, -0.25f}, .tilt = {-10, 0, 0}, .h
 constexpr Pose kRoomForTheHeels{.deck = {0.06f, -0.06f, 0}};
 constexpr Pose kTuckKnee{.deck = {-0.12f, 0.06f, 0}, .tilt = {0, 0, -42}, .hips = {0.1f, 0.02f, 0},
                          .facing = {-8, 0, 0}, .footL = {.knee = -14}, .footR = {.knee = -14},
-                         .armL = {30, -14}, .armR = {30, -14}};
+                         .armL = {14, -10}, .armR = {14, -10}};
+constexpr Pose kKneesDown{.deck = {-0.08f, 0, 0}, .hips = {0.04f, 0, 0}, .facing = {10, 0, 0}};
 constexpr Pose kShiftyFrontside{.deck = {-0.08f, 0, 0.1f}, .tilt = {0, -62, 0}, .facing = {0, -46, 0},
                                 .spine = {0, 22, 0}, .armL = {0, 26}, .armR = {0, -26}};
 constexpr Pose kShiftyBackside{.deck = {-0.08f, 0, -0.14f}, .tilt = {0, 62, 0}, .facing = {0, 46, 0},
                                .spine = {0, -22, 0}, .look = {0, 26, 0}, .armL = {0, -26}, .armR = {0, 26}};
 constexpr Pose kCrossBone{.deck = {0.27f, 0.1f, 0.06f}, .tilt = {-6, 40, 22}, .hips = {-0.04f, 0, 0},
-                          .facing = {-6, 16, 4}, .spine = {0, -24, 0}, .footL = {.at = {0, 0, 0.08f}}, .armL = {30, -24}};
+                          .facing = {-6, 16, 4}, .spine = {0, -24, 0}, .footL = {.at = {0, 0, 0.08f}}, .armL = {8, -16}};
 // The knees drop and the back arches, with the board hauled up behind.
 constexpr Pose kMethod{.deck = {-0.27f, 0.3f, 0}, .tilt = {0, 0, -78}, .hips = {0.16f, 0.04f, 0},
                        .facing = {-6, 0, -6}, .spine = {-34, -6, -4}, .look = {-36, 0, 0},
-                       .footL = {.knee = 14}, .armR = {44, 10, -14}};
+                       .footL = {.knee = 14}, .armR = {20, 10, -14}};
 constexpr Pose kKickedRound{.deck = {0.04f, -0.02f, 0.1f}, .tilt = {0, 48, 0}, .facing = {0, 30, 0},
                             .spine = {0, -26, 0}, .look = {0, 10, 0}};
 
@@ -77,8 +78,8 @@ constexpr Pose kHeldBehind{.deck = {0.1f, 0.3f, -0.4f}, .tilt = {44, 30, 0}, .hi
 constexpr Pose kNoseThrust{.deck = {0.24f, 0.3f, 0.44f}, .tilt = {-52, -14, 0}, .hips = {0.04f, 0.04f, -0.06f},
                            .facing = {0, -34, 0}, .spine = {-4, -22, 14}, .look = {-10, -24, 0}, .armL = {20, -20}};
 constexpr Pose kCross{.deck = {-0.06f, 0.66f, 0.74f}, .tilt = {-58, 0, 0}, .hips = {0.08f, 0.08f, 0},
-                      .facing = {-22, 14, -2}, .spine = {-26, 18, -10}, .look = {-44, 52, 0},
-                      .armR = {-6, -2, -30}};
+                      .facing = {-22, 14, -2}, .spine = {-26, 24, -10}, .look = {-44, 52, 0},
+                      .armR = {-8, 4, -38}};
 constexpr Pose kFlying{.deck = {0.72f, 0.62f, 0.42f}, .tilt = {0, -30, 30}, .hips = {0.06f, 0.12f, -0.02f},
                        .facing = {46, -30, 0}, .spine = {-40, 0, 0}, .look = {-42, 0, 0}};
 constexpr Pose kRocket{.deck = {0, 0.02f, 0.2f}, .tilt = {-37, 0, 0}, .hips = {0, 0, -0.12f}, .facing = {4, -34, 0},
@@ -118,14 +119,14 @@ const std::vector<Grab>& grabs() {
         {"Melon", kMelon, kPulledUp},
         {"MelonNoseBone", kMelon, kNoseBone},
         {"MelonTailBone", kMelon, kTailBone + kRoomForTheHeels},
-        {"MelonTuckKnee", kMelon, kTuckKnee * 0.7f},
+        {"MelonTuckKnee", kMelon, kTuckKnee * 0.85f + kKneesDown},
         {"ShiftyMelon", kMelon, kShiftyBackside},
         {"Method", kMelon, kMethod},
         {"Tweak", kMelon, kMethod * 0.85f + kKickedRound},
         {"Stalefish", kStale, kPulledUp},
         {"StaleNoseBone", kStale, kNoseBone + kRoomForTheHeels},
         {"StaleTailBone", kStale, kTailBone},
-        {"StaleTuckKnee", kStale, kTuckKnee * 0.7f},
+        {"StaleTuckKnee", kStale, kTuckKnee * 0.85f + kKneesDown},
         {"ShiftyStale", kStale, kShiftyFrontside},
         {"NoseGrab", kNose, kPulledUp},
         {"ShiftyNose", kNose, kShiftyBackside},

@@ -70,7 +70,8 @@ const std::vector<Grind>& grinds() {
 Pose grinding(const Grind& grind, float time) {
     // The loop opens by soaking up the landing.
     constexpr Pose kSink{.hips = {-0.012f, -0.025f, 0}, .spine = {3, 0, 0}};
-    Pose pose = Rolling(0.62f) + grind.body + Balancing(time) + kSink * Wave(time, 1, 0.15f) + Pose{.look = {14, 8, 0}};
+    constexpr Pose kWary{.look = {14, 8, 0}, .armL = {-6, 4, 0, -42, -0.4f}, .armR = {-10, -8, 0, -48, -0.4f}};
+    Pose pose = Rolling(0.62f) + grind.body + Balancing(time) + kSink * Wave(time, 1, 0.15f) + kWary;
     pose.footL = grind.frontFoot;
     pose.footR = grind.backFoot;
     pose.spin = grind.spin;

@@ -9,19 +9,20 @@ constexpr float kStrideTime = 0.56f;  // s for two steps
 
 // The board hangs from the hand by its upper edge, wheels outwards. `swing` runs from -1 behind to 1 ahead.
 Pose carrying(Pose pose, float swing, float raised = 0) {
-    pose.deck = pose.hips + Vec3(0.29f + 0.3f * raised, -0.36f + 0.07f * swing * swing + raised, 0.06f + 0.24f * swing);
+    pose.deck =
+        pose.hips + Vec3(0.29f + 0.3f * raised, -0.375f + 0.07f * swing * swing + raised, 0.06f + 0.24f * swing);
     pose.deck.z += 0.4f * std::sin(Radians(pose.facing.x));
     pose.tilt = {-6 - 20 * swing, 0, 84};
     pose.gripR = {ToeEdge(0), 1};
     return pose;
 }
 
-constexpr Pose kStanding{.hips = {0, 0.955f, 0},
+constexpr Pose kStanding{.hips = {0, 0.964f, 0},
                          .facing = {1, 0, 0},
                          .spine = {2, 0, 1},
                          .footL = {.at = {-0.14f, 0, 0.09f}, .yaw = -12},
                          .footR = {.at = {0.14f, 0, 0.04f}, .yaw = 12},
-                         .armL = {10, 2, 16, 10},
+                         .armL = {13, 2, 18, 10},
                          .armR = {14, 0, 20}};
 
 Pose waiting(float time) {
@@ -50,8 +51,8 @@ Pose running(float time) {
                     .look = {5, 0, 0},
                     .footL = stepping(time, -1),
                     .footR = stepping(time + 0.5f, 1),
-                    .armL = {12, 4 - 52 * swing, 84 - 16 * swing, 16, 0.8f}};
-    return carrying(body, 0.8f * swing, 0.07f);
+                    .armL = {17, 4 - 52 * swing, 84 - 16 * swing, 16, 0.8f}};
+    return carrying(body, 0.8f * swing, 0.02f);
 }
 
 // Shuffles round on the spot, head first.
@@ -112,12 +113,12 @@ Pose takingTheBoard() {
 Pose posing(float time) {
     constexpr Pose kHero{.deck = {0.4f, 0.308f, 0.16f},
                          .tilt = {-93, 8, 0},
-                         .hips = {-0.03f, 0.958f, 0},
-                         .facing = {-1, 8, -4},
-                         .spine = {1, -9, 5},
-                         .footL = {.at = {-0.12f, 0, 0.05f}, .yaw = -10},
-                         .footR = {.at = {0.17f, 0, 0.15f}, .yaw = 24},
-                         .armL = {30, -26, 88, 62, 0.5f},
+                         .hips = {-0.045f, 0.964f, 0},
+                         .facing = {-1, 8, -5},
+                         .spine = {0, -9, 6},
+                         .footL = {.at = {-0.13f, 0, 0.05f}, .yaw = -10},
+                         .footR = {.at = {0.16f, 0, 0.16f}, .yaw = 22},
+                         .armL = {13, -4, 26, 22, 0.25f},
                          .gripR = {kNoseTip, 1}};
     return kHero + Breathing(time, 2) * 0.6f;
 }

@@ -85,10 +85,16 @@ private:
         return deckAt_ + deckTurn_ * (point + kUp * board::TopAt(point.z) - Info(Board).joint);
     }
 
-    // Where the knuckles go: just outside the rim, so that the fingers close under it.
+    // 0 when the hand comes down past the rim and hooks under it; 1 when it comes edge on and pinches the deck.
+    float pinchOf(const Grip& grip) const {
+        const Vec3 toBody = Normalized(pose_.hips + kUp * 0.4f - onDeck({grip.spot.x, 0, grip.spot.y}));
+        return SmoothStep(0.2f, 0.85f, Dot(toBody, deckTurn_ * outwardAt(grip)));
+    }
+
     Vec3 knucklesFor(const Grip& grip) const {
-        const Vec3 spot{grip.spot.x, -0.012f, grip.spot.y};
-        return onDeck(spot + outwardAt(grip) * 0.016f) + pose_.drop;
+        const Vec3 outward = outwardAt(grip);
+        const Vec3 fromRim = Lerp(outward * 0.018f + kDown * 0.024f, outward * -0.006f + kDown * 0.034f, pinchOf(grip));
+        return onDeck(Vec3(grip.spot.x, 0, grip.spot.y) + fromRim) + pose_.drop;
     }
 
     static Vec3 outwardAt(const Grip& grip) {
@@ -228,7 +234,7 @@ private:
         // On its way to a grip the hand swings about the shoulder rather than cutting the corner.
         const float span = Lerp(Length(freeWrist), Distance(knuckles, shoulder) - lengthTo(side.fingers), grip.hold);
         const Vec3 freeElbow = FromTo(freeWrist, wrist) * (swing * Euler(-arm.elbow / 2, 0, 0) * kBack);
-        const Vec3 grippingElbow = swungWith(Chest, wrist, {0.6f * side.sign, 0, -0.8f});
+        const Vec3 grippingElbow = swungWith(Chest, wrist, {0.42f * side.sign, 0, -0.9f});
         placeLimb(side.forearm, side.hand, shoulder + Normalized(wrist) * span,
                   Lerp(freeElbow, grippingElbow, grip.hold), -1);
         placeHand(side, arm.fist, grip, reach);
@@ -248,7 +254,7 @@ private:
         const Vec3 curlAxis = Cross(along, palm);
         const Quat free = straight * AngleAxis(6 + 14 * std::min(fist, 0.f), curlAxis);
         place(side.hand, Slerp(free, FromTo(straight * along, reach) * straight, grip.hold));
-        const float curl = Lerp(22 + fist * (fist > 0 ? 65 : 22), 68.f, grip.hold);
+        const float curl = Lerp(22 + fist * (fist > 0 ? 65 : 22), Lerp(64.f, 10.f, pinchOf(grip)), grip.hold);
         place(side.fingers, turn(side.hand) * AngleAxis(curl, curlAxis));
     }
 

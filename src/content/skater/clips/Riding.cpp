@@ -30,8 +30,8 @@ PoseKeys pushing() {
                     .look = {4 + lean * 0.25f, 2, 0},
                     .footL = kStanding,
                     .footR = sweeping,
-                    .armL = {14, 14 - armSwing, 34 - armSwing * 0.3f, 12},
-                    .armR = {16, 14 + armSwing, 34 + armSwing * 0.3f, 12}};
+                    .armL = {21, 14 - armSwing, 34 - armSwing * 0.3f, 12},
+                    .armR = {23, 14 + armSwing, 34 + armSwing * 0.3f, 12}};
     };
     return PoseKeys::Loop({
         {0, stride({0.05f, 0.99f, 0.02f}, 10, 16, {.at = {0.19f, 0.2f, 0.2f}, .yaw = 12, .heel = 8}, -30)},
@@ -55,14 +55,14 @@ Motion carve(std::string_view name, float depth, float side) {
                            .look = {2, 22, -6},
                            .footL = {.heel = 5},
                            .footR = {.heel = 8},
-                           .armL = {20, 14, 8},
-                           .armR = {26, -22, 0}};
+                           .armL = {16, 14, 8, -20},
+                           .armR = {20, -18, 0, -24}};
     constexpr Pose kOnHeels{.hips = {-0.15f, -0.05f, 0},
                             .facing = {-12, -10, 0},
                             .spine = {0, -14, 4},
                             .look = {0, -30, 6},
-                            .armL = {26, -16, 0},
-                            .armR = {16, 30, 12}};
+                            .armL = {18, -6, 0, -24},
+                            .armR = {16, 26, 8, -10}};
     const float hard = 1 + 0.3f * depth;
     const Pose lean = (side > 0 ? kOnToes : kOnHeels) * hard + Tipped({0, 0, -8 * side * hard}, {0.09f * side, 0, 0});
     return {name, 2, Plays::InALoop, [=](float time) { return Rolling(depth) + lean + Balancing(time) * 0.3f; }};
@@ -125,7 +125,7 @@ Motion crouch(std::string_view name, const Pose& pose) {
 
 // Starts at the moment of impact, sinks to `depth`, and recovers.
 Motion landing(std::string_view name, float length, float depth) {
-    constexpr Pose kJolt{.spine = {8, 6, 0}, .look = {20, 12, 0}, .armL = {10, 4, -12}, .armR = {16, 0, -16}};
+    constexpr Pose kJolt{.spine = {-2, 6, 0}, .look = {16, 12, 0}, .armL = {8, -6, -12}, .armR = {16, -10, -18}};
     Pose impact = Lerp(Floating(), Rolling(depth), 0.3f);
     impact.deck = kZero;
     const PoseKeys keys{{0, impact}, {0.26f, Rolling(depth) + kJolt * depth}, {1, Rolling(0.5f)}};
@@ -143,8 +143,8 @@ Pose onBackWheels(float time) {
                          .facing = {0, 2, 5},
                          .spine = {0, 0, 6},
                          .look = {8, 0, 0},
-                         .armL = {52, 10, -4},
-                         .armR = {44, -10, 6}};
+                         .armL = {46, 10, 0, -36},
+                         .armR = {38, -10, 6, -36}};
     return withFeet(Rolling(0.3f), OnDeck(0.17f, 60), OnDeck(-0.32f, 94)) + kBody + Balancing(time) +
            Tipped({-16 + 2.5f * Wave(time, 1, 0.1f), 0, 0}, kBackWheels);
 }
@@ -154,8 +154,8 @@ Pose onFrontWheels(float time) {
                          .facing = {0, 2, -5},
                          .spine = {0, 0, -4},
                          .look = {12, 0, 0},
-                         .armL = {40, -6, 6},
-                         .armR = {60, 0, -4}};
+                         .armL = {36, -6, 6, -36},
+                         .armR = {54, 0, 0, -36}};
     return withFeet(Rolling(0.3f), OnDeck(0.32f, 72), OnDeck(-0.17f, 94)) + kBody + Balancing(time) +
            Tipped({16 + 2.5f * Wave(time, 1, 0.1f), 0, 0}, kFrontWheels);
 }

@@ -10,22 +10,22 @@ Pose Tipped(Vec3 tilt, Vec3 pivot) {
 }
 
 Pose Rolling(float depth) {
-    constexpr Pose kTall{.hips = {-0.035f, 1.025f, -0.01f},
-                         .facing = {5, 74, 0},
-                         .spine = {6, -16, 1},
+    constexpr Pose kTall{.hips = {-0.035f, 1.036f, -0.01f},
+                         .facing = {4, 70, 0},
+                         .spine = {6, -20, 1},
                          .look = {5, 12, 0},
                          .footL = OnDeck(0.17f, 58),
                          .footR = OnDeck(-0.25f, 94),
-                         .armL = {13, 2, 18, 10},
-                         .armR = {13, 10, 24, 15}};
+                         .armL = {16, -2, 22, 10},
+                         .armR = {16, 6, 30, 12}};
     constexpr Pose kLow{.hips = {-0.17f, 0.76f, -0.04f},
-                        .facing = {32, 72, 2},
-                        .spine = {18, -20, 4},
+                        .facing = {30, 68, 2},
+                        .spine = {20, -24, 4},
                         .look = {10, 10, 0},
                         .footL = kTall.footL,
                         .footR = kTall.footR,
-                        .armL = {36, 24, 38, 10},
-                        .armR = {26, 30, 48, 20}};
+                        .armL = {44, -4, 48, 10},
+                        .armR = {38, 22, 58, 16}};
     return kTall + (kLow - kTall) * depth;
 }
 
@@ -36,20 +36,20 @@ Pose Crouched() {
             .look = {28, 38, 0},
             .footL = OnDeck(0.11f, 72, -0.01f),
             .footR = OnDeck(-0.32f, 94, -0.02f, 10),
-            .armL = {20, 34, 22, 10},
-            .armR = {22, 16, 26, 10}};
+            .armL = {26, 30, 30, 10},
+            .armR = {28, 4, 36, 10}};
 }
 
 Pose Floating() {
     return {.deck = {0, 0.03f, 0},
             .hips = {-0.11f, 0.89f, -0.02f},
-            .facing = {20, 80, 0},
-            .spine = {12, -14, 2},
+            .facing = {18, 76, 0},
+            .spine = {12, -22, 2},
             .look = {26, 26, 0},
             .footL = OnDeck(0.19f, 66),
             .footR = OnDeck(-0.25f, 94),
-            .armL = {58, 14, 30, 0, -0.4f},
-            .armR = {52, 20, 38, 0, -0.4f}};
+            .armL = {60, -12, 42, -22, -0.3f},
+            .armR = {56, 8, 46, -22, -0.3f}};
 }
 
 Pose Breathing(float time, int breaths) {
@@ -75,29 +75,29 @@ Pose Jumping(float time) {
                                                                      .look = {36, 48, 0},
                                                                      .footL = OnDeck(0.12f, 74, -0.01f),
                                                                      .footR = OnDeck(-0.33f, 94, -0.03f, 20),
-                                                                     .armL = {44, 40, 40},
-                                                                     .armR = {42, 24, 40}};
+                                                                     .armL = {48, 26, 52},
+                                                                     .armR = {46, 18, 52}};
     // The front foot drags the board up.
     constexpr Pose kDrag{.deck = {0, 0.28f, 0.01f},
                          .tilt = {-29, 0, 0},
                          .hips = {-0.09f, 1.07f, -0.04f},
                          .facing = {20, 84, 3},
-                         .spine = {14, -10, 6},
+                         .spine = {14, -16, 6},
                          .look = {42, 52, 0},
                          .footL = OnDeck(0.22f, 72),
                          .footR = OnDeck(-0.3f, 94, -0.01f, 8),
-                         .armL = {76, 28, 48, 0, -0.5f},
-                         .armR = {72, 12, 46, 0, -0.5f}};
+                         .armL = {80, 0, 60, -20, -0.4f},
+                         .armR = {78, 6, 60, -20, -0.4f}};
     constexpr Pose kTuck{.deck = {0.02f, 0.44f, 0.02f},
                          .tilt = {-2, 0, 0},
                          .hips = {-0.13f, 1.1f, -0.02f},
-                         .facing = {24, 82, 0},
-                         .spine = {20, -10, 2},
+                         .facing = {22, 80, 0},
+                         .spine = {20, -18, 2},
                          .look = {48, 52, 0},
                          .footL = OnDeck(0.23f, 72),
                          .footR = OnDeck(-0.25f, 96),
-                         .armL = {84, 14, 34, 0, -0.7f},
-                         .armR = {86, 4, 36, 0, -0.7f}};
+                         .armL = {88, -22, 42, -25, -0.6f},
+                         .armR = {92, -4, 46, -25, -0.6f}};
     constexpr Pose kCatch = {.deck = {0, -0.07f, 0},
                              .tilt = {6, 0, 0},
                              .hips = {0, -0.04f, 0},
