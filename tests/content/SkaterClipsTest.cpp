@@ -252,7 +252,7 @@ TEST_F(SkaterClipsTest, TheNamedHandHoldsTheNamedEdge) {
                 const Vec3 knuckles = onDeck(rig[hand].Position());
                 EXPECT_LT(Distance(knuckles, edge), 0.15f) << trick << time;
                 EXPECT_NEAR(Dot(knuckles - edge, Normalized(edge)), 0, 0.035f) << trick << time;
-                EXPECT_NEAR(knuckles.y, -0.025f, 0.02f) << trick << time;
+                EXPECT_NEAR(knuckles.y, -0.035f, 0.025f) << trick << time;
             });
         }
     }

@@ -93,7 +93,10 @@ private:
 
     Vec3 knucklesFor(const Grip& grip) const {
         const Vec3 outward = outwardAt(grip);
-        const Vec3 fromRim = Lerp(outward * 0.018f + kDown * 0.024f, outward * -0.006f + kDown * 0.034f, pinchOf(grip));
+        const Vec3 hooking = outward * 0.018f + kDown * 0.024f;
+        // Under a kick the deck falls away towards the fingertips.
+        const Vec3 pinching = outward * -0.006f + kDown * (0.034f + 0.02f * std::abs(outward.z));
+        const Vec3 fromRim = Lerp(hooking, pinching, pinchOf(grip));
         return onDeck(Vec3(grip.spot.x, 0, grip.spot.y) + fromRim) + pose_.drop;
     }
 

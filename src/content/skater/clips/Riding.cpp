@@ -86,11 +86,11 @@ PoseKeys brakingOnTail() {
 
 // A powerslide: the board is thrown across the way, and the skater hangs back behind it.
 PoseKeys sliding() {
-    constexpr Pose kAcross{.deck = {0, 0.012f, 0.2f},
+    constexpr Pose kAcross{.deck = {0, 0.012f, 0.26f},
                            .tilt = {0, -82, 9},
-                           .hips = {0.02f, 0.7f, -0.22f},
-                           .facing = {6, 6, 0},
-                           .spine = {22, 20, 0},
+                           .hips = {0.04f, 0.82f, -0.25f},
+                           .facing = {-16, 12, -4},
+                           .spine = {26, 20, 0},
                            .look = {12, 2, 0},
                            .footL = OnDeck(0.22f, 72),
                            .footR = OnDeck(-0.25f, 96),
