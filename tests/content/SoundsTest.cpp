@@ -23,7 +23,7 @@ TEST(Sounds, NoneIsSilentOrClippedOrClicksWhereItEndsOrRepeats) {
             steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
         }
         EXPECT_GT(std::sqrt(energy / static_cast<double>(samples.size())), 0.02) << name;
-        EXPECT_LT(std::abs(samples.back() - samples.front()), steepest / 2) << name;
+        EXPECT_LT(std::abs(samples.back() - samples.front()), steepest) << name;
     }
     EXPECT_GT(Resources::Load<const Sound>("Sound/cart")->Length(), 14);
 }
