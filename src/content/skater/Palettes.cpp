@@ -7,7 +7,7 @@ namespace {
 
 // clang-format off
 constexpr std::uint32_t kCloth[]{
-    0xf6f5f1, 0xb4b7bc, 0x53565e, 0xe8dcc0, 0xbf9f6e, 0x27282d,  // white, grey, charcoal, cream, khaki, black
+    0xf6f5f1, 0xb4b7bc, 0x5a5d66, 0xe8dcc0, 0xbf9f6e, 0x313238,  // white, grey, charcoal, cream, khaki, black
     0x7b5238, 0x28375e, 0x2d5fd0, 0x8cc4ee, 0x4a72a8, 0x1f9ea6,  // brown, navy, blue, sky, denim, teal
     0x9fe0c4, 0x2f9e54, 0x25543c, 0x6f7a44, 0xf6d03a, 0xd39a2a,  // mint, green, forest, olive, yellow, mustard
     0xf07a28, 0xd8362f, 0x7d2636, 0xf5a3bd, 0xdb3f94, 0x7648b8,  // orange, red, wine, pink, magenta, purple

@@ -9,7 +9,7 @@ constexpr float kKnuckles = 0.646f;  // along the arm
 
 void sewTorso(Tailor& t) {
     using namespace torso;
-    constexpr float kBriefs = 2, kBandeauFrom = 6, kBandeauTo = 8.6f;
+    constexpr float kBriefs = 2, kBandeauFrom = 6, kBandeauTo = 8.3f;
     const auto beside = [&](float from, float to) {
         t.Piece(Zone::Torso, {0, from}, {kHoleFront, to});
         t.Piece(Zone::Torso, {kHoleBack, from}, {kSpine, to});
@@ -25,6 +25,11 @@ void sewTorso(Tailor& t) {
     t.Band(Zone::Torso, kBriefs, kBandeauFrom);
     beside(t.IsWoman() ? kBandeauTo : kArmpit, kShoulder);
     t.Band(Zone::Torso, kShoulder, kTop);
+
+    // The collarbone, the navel, and a man's chest.
+    t.Crease(Zone::Torso, {0.5f, 10.6f}, {3.4f, 10.1f});
+    t.Crease(Zone::Torso, {0, 3.45f}, {0, 4.2f});
+    if (!t.IsWoman()) t.Crease(Zone::Torso, {0.3f, 7.1f}, {3.5f, 7.05f});
 }
 
 // They hang a little curled, as a resting hand's do.

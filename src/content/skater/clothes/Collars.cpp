@@ -6,13 +6,11 @@ namespace {
 
 using namespace torso;
 
-float necklineAt(float column) {
-    return kNeckline - 0.45f * Bump(column, 3);
-}
+
 
 // A point of a collar's cross-section, off the neckline: away from the neck, and up.
 Stitch offNeckline(const Tailor& t, float column, float out, float up, float shade = 1) {
-    const Place place{Zone::Torso, column, necklineAt(column)};
+    const Place place{Zone::Torso, column, NecklineAt(column)};
     const Vec3 away = Normalized(Horizontal(t.At(place).position - Info(Bone::Neck).joint));
     return {place, 0, shade, away * out + kUp * up};
 }
@@ -162,7 +160,7 @@ Coverage SewHood(Tailor& t, const WearRequest& request) {
     const bool isRaised = isZipped ? request.type >= 2 : request.type == 1;
     const bool isOpen = isZipped && (request.type == 1 || request.type == 3);
 
-    t.Cut({.chest = 0.027f + 0.005f * SizeStep(request), .hips = 0.02f, .neck = kOverNeckEase + 0.004f, .drape = 0.8f});
+    t.Cut({.chest = 0.024f + 0.005f * SizeStep(request), .hips = 0.02f, .neck = kOverNeckEase + 0.004f, .drape = 0.8f});
     t.BothSides([&] {
         if (!isRaised) sewLoweredHood(t, isOpen ? 2.4f : 0);
         t.Near([&] {

@@ -31,16 +31,16 @@ struct LimbRow {
 
 // clang-format off
 constexpr TorsoRow kTorso[]{
-    {0.865f, 0,      {{0.166f, 0.078f, 0.094f}, {0.176f, 0.070f, 0.098f}}},
-    {0.920f, 0,      {{0.163f, 0.086f, 0.110f}, {0.174f, 0.078f, 0.120f}}},  // seat
-    {0.975f, 0,      {{0.155f, 0.090f, 0.104f}, {0.158f, 0.083f, 0.110f}}},
-    {1.030f, 0,      {{0.144f, 0.091f, 0.086f}, {0.133f, 0.080f, 0.082f}}},
-    {1.090f, 0,      {{0.139f, 0.093f, 0.078f}, {0.113f, 0.075f, 0.064f}}},  // waist
-    {1.160f, 0,      {{0.145f, 0.099f, 0.085f}, {0.116f, 0.078f, 0.068f}}},
-    {1.215f, 0,      {{0.155f, 0.104f, 0.096f}, {0.127f, 0.084f, 0.078f}}},
-    {1.265f, 0,      {{0.164f, 0.110f, 0.105f}, {0.137f, 0.089f, 0.086f}}},
-    {1.315f, 0,      {{0.170f, 0.112f, 0.111f}, {0.145f, 0.089f, 0.091f}}},  // armpit
-    {1.385f, 0,      {{0.174f, 0.100f, 0.109f}, {0.154f, 0.076f, 0.090f}}},
+    {0.865f, 0,      {{0.168f, 0.080f, 0.100f}, {0.176f, 0.070f, 0.098f}}},
+    {0.920f, 0,      {{0.162f, 0.085f, 0.112f}, {0.174f, 0.078f, 0.120f}}},  // seat
+    {0.975f, 0,      {{0.152f, 0.087f, 0.103f}, {0.158f, 0.083f, 0.110f}}},
+    {1.030f, 0,      {{0.141f, 0.087f, 0.084f}, {0.133f, 0.080f, 0.082f}}},
+    {1.090f, 0,      {{0.136f, 0.088f, 0.076f}, {0.113f, 0.075f, 0.064f}}},  // waist
+    {1.160f, 0,      {{0.142f, 0.094f, 0.083f}, {0.116f, 0.078f, 0.068f}}},
+    {1.215f, 0,      {{0.152f, 0.099f, 0.093f}, {0.127f, 0.084f, 0.078f}}},
+    {1.265f, 0,      {{0.161f, 0.104f, 0.101f}, {0.137f, 0.089f, 0.086f}}},
+    {1.315f, 0,      {{0.167f, 0.105f, 0.106f}, {0.145f, 0.089f, 0.091f}}},  // armpit
+    {1.385f, 0,      {{0.172f, 0.094f, 0.104f}, {0.154f, 0.076f, 0.090f}}},
     {1.458f, 0.024f, {{0.158f, 0.068f, 0.088f}, {0.146f, 0.054f, 0.074f}}},  // shoulder
     {1.484f, 0.028f, {{0.102f, 0.053f, 0.076f}, {0.090f, 0.042f, 0.064f}}},
     {1.506f, 0.034f, {{0.061f, 0.046f, 0.066f}, {0.051f, 0.037f, 0.057f}}},  // neckline
@@ -69,7 +69,7 @@ constexpr LimbRow kArm[]{
 
 constexpr LimbRow kLeg[]{
     {0.865f, {}},
-    {0.790f, {{0.076f, 0.085f,  0},      {0.081f, 0.084f, -0.003f}}},
+    {0.790f, {{0.079f, 0.088f,  0},      {0.081f, 0.084f, -0.003f}}},
     {0.700f, {{0.072f, 0.080f,  0.004f}, {0.073f, 0.076f,  0.002f}}},
     {0.610f, {{0.062f, 0.067f,  0.004f}, {0.060f, 0.063f,  0.003f}}},
     {0.528f, {{0.052f, 0.056f,  0.005f}, {0.048f, 0.052f,  0.004f}}},  // the knee lies between these two
@@ -143,7 +143,7 @@ Pull torsoPull(int column, int row) {
         .Give(Bone::Chest, SmoothStep(1.13f, 1.3f, y));
     if (row < 3) {
         // The middle is shared between the legs.
-        const float thighs = kThigh[row] * (1 + 0.25f * front) * Lerp(0.7f, 1.f, side * 3);
+        const float thighs = kThigh[row] * (1 + (front > 0 ? 0.1f : 0.45f) * front) * Lerp(0.7f, 1.f, side * 3);
         const float left = thighs * std::max(0.f, 0.5f - side * 1.5f);
         pull.Give(Bone::ThighR, (thighs - left) / (1 - left)).Give(Bone::ThighL, left);
     }
@@ -170,7 +170,7 @@ Pull armPull(int column, int row) {
 
 Pull legPull(int column, int row) {
     Pull pull = torsoPull(column > kTorsoColumns ? 0 : column, 0);
-    if (row >= 1) pull.Give(Bone::ThighR, row == 1 ? 0.75f : 1);
+    if (row >= 1) pull.Give(Bone::ThighR, row == 1 ? 0.74f + 0.14f * std::cos(legBearing(column)) : 1);
     if (row >= 4) pull.Give(Bone::ShinR, row == 4 ? 0.17f : row == 5 ? 0.83f : 1);
     if (row >= 11) pull.Give(Bone::FootR, row == 11 ? 0.3f : 0.85f);
     return pull;
@@ -248,7 +248,7 @@ void Form::shapeTorso(bool woman, const Fit& fit) {
             for (const auto side : {&Girth::halfWidth, &Girth::front, &Girth::back}) hang(side);
         }
         // Cloth rests on the shoulders, and flares a little over the thighs.
-        float ease = Lerp(fit.hips * (row == 0 ? 1.35f : 1), fit.chest, SmoothStep(1, 3.5f, r));
+        float ease = Lerp(fit.hips * (row == 0 ? 1.35f : 1), fit.chest, SmoothStep(2.5f, 6, r));
         ease = Lerp(ease, fit.neck, SmoothStep(8, 10.6f, r));
         const float squareness = row >= 11 ? 1 : 0.84f;
 
@@ -262,7 +262,7 @@ void Form::shapeTorso(bool woman, const Fit& fit) {
             float shade = 1;
 
             if (row >= 9) p.z -= 0.01f * side;
-            if (row >= 10 && row <= 12) p.y += ease * (row == 12 ? 0.3f : 0.9f) - (woman ? 0.009f : 0);
+            if (row >= 10 && row <= 12) p.y += ease * (row == 12 ? 0.3f : 0.9f) - (woman && row == 10 ? 0.006f : 0);
             // The armhole is rounded, and hangs lower in a loose cut.
             const float underArm = Bump(bearing - 90, 26);
             if (row == 8) p.y += 0.016f * Bump(std::abs(bearing - 90) - 32, 14) + (woman ? 0.014f * underArm : 0);
@@ -274,9 +274,9 @@ void Form::shapeTorso(bool woman, const Fit& fit) {
             const float bridged = Clamp01(fit.chest * 300);
             const float x = side * girth.halfWidth;
             if (cosine > 0) {
-                const float below = level.y - (woman ? 1.28f : 1.31f);
+                const float below = level.y - (woman ? 1.275f : 1.31f);
                 const float across = Lerp(Bump(x - 0.068f, 0.056f), 1.f, x < 0.068f ? bridged * 0.9f : 0);
-                p.z += (woman ? 0.046f : 0.011f) * across * Bump(below, below < 0 ? 0.05f + 0.1f * fit.drape : 0.068f);
+                p.z += (woman ? 0.041f : 0.012f) * across * Bump(below, below < 0 ? 0.055f + 0.1f * fit.drape : 0.08f);
                 if (row == 6) shade -= (woman ? 0.07f : 0.03f) * across * (1 - 0.6f * fit.drape);
             }
             if ((bearing == 180 || bearing == 0) && row < 10) {
@@ -315,7 +315,7 @@ void Form::shapeArm(bool woman, const Fit& fit) {
             Vec3 p = onSlice(column, std::max(row, 3));
             if (row < 3) {
                 Vec3 round = onSlice(column, 1);
-                round.y -= fit.limb * 0.4f;
+                round.y -= fit.limb * 0.6f;
                 const Vec3 bend = Lerp(Lerp(hole.position, p, 0.5f), round, SmoothStep(0.8f, -0.8f, under));
                 p = Lerp(Lerp(hole.position, bend, t), Lerp(bend, p, t), t);
             }
@@ -333,7 +333,7 @@ void Form::shapeLeg(bool woman, const Fit& fit) {
         const float r = static_cast<float>(row);
         const Slice slice = kLeg[row].slice[woman];
         const bool isCuff = fit.gathered && row >= 10;
-        const float width = row < 4 ? fit.middle + (4 - r) * 0.003f : Lerp(fit.middle, fit.end, (r - 5) / 6);
+        const float width = row < 4 ? fit.middle + (4 - r) * 0.005f : Lerp(fit.middle, fit.end, (r - 5) / 6);
         const float least = isCuff ? 0 : width * (woman ? 0.92f : 1);
         const float ease = isCuff ? 0.007f : fit.limb;
 
@@ -397,7 +397,7 @@ void Form::addFolds(const Fit& fit) {
                 const auto [height, strength] = wave(column, static_cast<float>(row));
                 Spot& spot = net(zone)(column, row);
                 spot.position += spot.normal * (depth * strength * (0.5f + 0.5f * height));
-                spot.shade -= depth * 7 * strength * (0.5f - 0.5f * height);
+                spot.shade -= depth * 13 * strength * (0.5f - 0.5f * height);
             }
         }
     };

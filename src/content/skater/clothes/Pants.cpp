@@ -24,14 +24,14 @@ struct Pants {
 
 // clang-format off
 constexpr Pants kPants[]{
-    { 2.8f, 0.074f, 0.074f, 0.004f, kDrawstring | kStripes},     // gym shorts
-    { 5.0f, 0.080f, 0.080f, 0.005f, kFivePocket | kCargo},       // cargo shorts
-    { 8.4f, 0.070f, 0.062f, 0.005f, kFivePocket | kTurnUp},      // cropped chinos
+    { 3.0f, 0.081f, 0.081f, 0.004f, kDrawstring | kStripes},     // gym shorts
+    { 5.0f, 0.083f, 0.083f, 0.005f, kFivePocket | kCargo},       // cargo shorts
+    { 8.4f, 0.073f, 0.065f, 0.005f, kFivePocket | kTurnUp},      // cropped chinos
     {11.4f, 0.052f, 0.050f, 0.004f, kFivePocket},                // slim jeans
-    {12.0f, 0.072f, 0.063f, 0.008f, kFivePocket},                // straight jeans
-    {12.0f, 0.082f, 0.072f, 0.009f, kFivePocket | kCargo | kKneePatch},  // work trousers
-    {11.0f, 0.072f, 0.050f, 0.008f, kDrawstring | kCuffed},      // joggers
-    {12.0f, 0.073f, 0.074f, 0.005f, kDrawstring | kStripes},     // track pants
+    {12.0f, 0.077f, 0.066f, 0.008f, kFivePocket},                // straight jeans
+    {12.0f, 0.084f, 0.073f, 0.009f, kFivePocket | kCargo | kKneePatch},  // work trousers
+    {11.0f, 0.076f, 0.052f, 0.008f, kDrawstring | kCuffed},      // joggers
+    {12.0f, 0.076f, 0.076f, 0.005f, kDrawstring | kStripes},     // track pants
 };
 // clang-format on
 
@@ -64,6 +64,12 @@ void sewDrawstring(Tailor& t) {
         t.Ink(cloth::kTrim, kCord);
         t.Ribbon(Zone::Torso, {{0.1f, 2.7f}, {0.45f, 2}, {0.35f, t.IsLeft() ? 1.1f : 1.35f}}, 0.006f, 0.004f);
     });
+}
+
+// Cloth wears paler down the front and back of the thigh.
+void fade(Vertex& vertex) {
+    const float worn = vertex.normal.z * vertex.normal.z * Bump(vertex.position.y - 0.64f, 0.3f);
+    vertex.color = vertex.color.Shaded(Lerp(1.f, 0.87f + 0.13f * worn, SmoothStep(0.865f, 0.78f, vertex.position.y)));
 }
 
 void sewLeg(Tailor& t, const Pants& pants) {
@@ -105,7 +111,7 @@ void sewLeg(Tailor& t, const Pants& pants) {
         t.Within(Mat4(1), [&] {
             t.Ink(cloth::kTrim, kCord);
             for (const float column : {5.25f, 6.15f}) {
-                t.Piece(Zone::Leg, {column, 0}, {column + 0.6f, hem}, 0.002f);
+                t.Piece(Zone::Leg, {column, 0}, {column + 0.6f, hem}, 0.0035f);
                 t.Piece(Zone::Torso, {column, 0}, {column + 0.6f, kBandFoot}, 0.002f);
             }
         });
@@ -133,7 +139,7 @@ Coverage SewPants(Tailor& t, const WearRequest& request) {
     t.Cut({.chest = 0.004f,
            .hips = 0.0055f,
            .limb = 0.009f + 0.002f * size,
-           .middle = pants.knee + 0.008f * size,
+           .middle = pants.knee + 0.007f * size,
            .end = pants.ankle + 0.006f * std::max(size, pants.ankle < 0.055f ? 0.f : -1.f),
            .gathered = (pants.features & kCuffed) != 0,
            .folds = pants.folds,
@@ -141,7 +147,7 @@ Coverage SewPants(Tailor& t, const WearRequest& request) {
     t.BothSides([&] {
         t.Band(Zone::Torso, 0, torso::kWaist);
         t.Hem(Zone::Torso, torso::kWaist, 0);
-        sewLeg(t, pants);
+        t.Retouch([&] { sewLeg(t, pants); }, fade);
         if (pants.features & kFivePocket) sewFivePocket(t);
         if (pants.features & kDrawstring) sewDrawstring(t);
     });

@@ -8,10 +8,10 @@ enum Feature : unsigned {
     kLaces = 1 << 0,
     kToeCap = 1 << 1,    // of rubber
     kToePanel = 1 << 2,  // of suede
-    kFlash = 1 << 3,     // a slanting bar on each side
-    kChevrons = 1 << 4,
+    kSideBand = 1 << 3,
+    kVents = 1 << 4,
     kStrap = 1 << 5,
-    kAnklePatch = 1 << 6,
+    kPullTab = 1 << 6,
     kGussets = 1 << 7,
 };
 
@@ -28,11 +28,11 @@ constexpr Color kChalk = Color::Hex(0xf4f1ea), kGum = Color::Hex(0xc08a4c), kTar
 
 // clang-format off
 constexpr Shoe kShoes[]{
-    {0.098f, 0.030f, 1.00f, 0.007f, kChalk, kLaces | kToePanel | kFlash},     // low suede
+    {0.098f, 0.030f, 1.00f, 0.007f, kChalk, kLaces | kToePanel | kSideBand},     // low suede
     {0.088f, 0.028f, 0.94f, 0.004f, kChalk, kGussets},                        // slip-on
-    {0.165f, 0.030f, 0.95f, 0.004f, kChalk, kLaces | kToeCap | kAnklePatch},  // canvas high-top
-    {0.108f, 0.036f, 1.15f, 0.012f, kGum,   kLaces | kToePanel | kChevrons},  // puffy cupsole
-    {0.148f, 0.034f, 1.07f, 0.010f, kChalk, kLaces | kFlash | kStrap | kToePanel},  // padded mid
+    {0.165f, 0.030f, 0.95f, 0.004f, kChalk, kLaces | kToeCap | kPullTab},  // canvas high-top
+    {0.108f, 0.036f, 1.15f, 0.012f, kGum,   kLaces | kToePanel | kVents},  // puffy cupsole
+    {0.148f, 0.034f, 1.07f, 0.010f, kChalk, kLaces | kSideBand | kStrap | kToePanel},  // padded mid
     {0.092f, 0.024f, 0.96f, 0.005f, kGum,   kLaces | kToeCap},                // thin trainer
 };
 constexpr Shoe kBareFoot{0.10f, 0, 0.8f, 0, kWhite, 0};
@@ -45,13 +45,14 @@ public:
 
     // The edge of the sole.
     Vec3 Outline(float bearing, float y, float swell = 0) const {
-        const Vec3 way = Bearing(bearing);
+        // Points gather at the toe and the heel, where the outline turns.
+        const Vec3 way = Bearing(bearing - 11 * std::sin(Radians(2 * bearing)));
         const auto squared = [](float v, float power) { return std::copysign(std::pow(std::abs(v), power), v); };
-        const float along = squared(way.z, 0.9f);
+        const float along = squared(way.z, 0.95f);
         const float half = (figure::kToeAhead + figure::kHeelBehind) / 2 - (shoe_.sole > 0 ? 0.004f : 0.014f);
         const float width = (0.043f + 0.011f * Bump(along - 0.4f, 0.55f)) * shoe_.bulk + swell;
         const float toeSpring = y > 0 ? 0.006f * SmoothStep(0.6f, 1, along) : 0;
-        return {kAnkleX + squared(way.x, 0.62f) * width - 0.006f * SmoothStep(0.3f, 1, along), y + toeSpring,
+        return {kAnkleX + squared(way.x, 0.66f) * width - 0.006f * SmoothStep(0.3f, 1, along), y + toeSpring,
                 figure::kToeAhead - 0.14f + along * (half + swell)};
     }
 
@@ -59,7 +60,7 @@ public:
         const Vec3 way = Bearing(bearing);
         const float toe = SmoothStep(-0.35f, 0.95f, way.z);
         const bool isHigh = shoe_.collar > 0.12f;
-        const float opening = shoe_.sole > 0 ? 0.039f : 0.028f;
+        const float opening = shoe_.sole > 0 ? 0.037f : 0.028f;
         const Vec3 collar(kAnkleX + way.x * opening, 0, way.z * (opening + (isHigh ? 0.005f : 0.012f)));
         const float top = shoe_.collar + 0.012f * way.z * way.z + (isHigh ? -0.004f : 0.004f) * way.z - 0.008f;
 
@@ -131,15 +132,15 @@ void sculptTread(Tailor& t, const Last& last) {
 
 void sewOverlays(Tailor& t, const Last& last, const Shoe& shoe) {
     const auto has = [&](Feature feature) { return (shoe.features & feature) != 0; };
-    // `slant` moves the top edge round.
-    const auto overlay = [&](Vec2 from, Vec2 to, int columns, int rows, float lift, float slant = 0) {
+    
+    const auto overlay = [&](Vec2 from, Vec2 to, int columns, int rows, float lift) {
         t.Sheet(columns, rows, [&](float u, float v) {
-            return last.Over({Lerp(from.x, to.x, u) + slant * v, Lerp(from.y, to.y, v)}, lift);
+            return last.Over({Lerp(from.x, to.x, u) , Lerp(from.y, to.y, v)}, lift);
         });
     };
-    const auto eitherSide = [&](Vec2 from, Vec2 to, int rows, float slant) {
-        overlay(from, to, 1, rows, 0.002f, slant);
-        overlay({-to.x, from.y}, {-from.x, to.y}, 1, rows, 0.002f, -slant);
+    const auto eitherSide = [&](Vec2 from, Vec2 to, int rows) {
+        overlay(from, to, 1, rows, 0.002f);
+        overlay({-to.x, from.y}, {-from.x, to.y}, 1, rows, 0.002f);
     };
 
     t.Ink(cloth::kDyed, kWhite.Shaded(0.78f));
@@ -147,33 +148,32 @@ void sewOverlays(Tailor& t, const Last& last, const Shoe& shoe) {
     if (has(kToePanel)) overlay({-67.5f, 0}, {67.5f, 0.4f}, 6, 2, 0.0015f);
     t.Ink(cloth::kDyed, kWhite.Shaded(0.62f));
     t.Wrap(kRound, 2, [&](float bearing, float v) {
-        const Vec3 rim = last.Upper(bearing, 1), out = Bearing(bearing) * shoe.padding;
-        return Through(
-            {last.Over({bearing, 0.88f}, 0), rim + out + kUp * shoe.padding * 0.5f, rim - Bearing(bearing) * 0.012f},
-            v);
+        const Vec3 rim = last.Upper(bearing, 1), out = Bearing(bearing);
+        const Vec3 roll = out * shoe.padding * 0.7f + kUp * shoe.padding * 0.3f;
+        return Through({last.Over({bearing, 0.84f}, 0), rim + roll, rim - out * 0.012f + kUp * 0.004f}, v);
     });
 
     t.Ink(cloth::kTrim, kChalk);
     if (has(kToeCap)) overlay({-45, 0}, {45, 0.4f}, 4, 2, 0.002f);
-    if (has(kFlash)) eitherSide({72, 0.05f}, {88, 0.68f}, 3, 48);
-    if (has(kChevrons)) {
-        for (const float bearing : {88.f, 108.f}) {
-            eitherSide({bearing, 0.08f}, {bearing + 10, 0.36f}, 1, -14);
-            eitherSide({bearing - 14, 0.36f}, {bearing - 4, 0.62f}, 1, 18);
-        }
+    if (has(kSideBand)) {
+        for (const float side : {-1.f, 1.f}) overlay({side * 112.5f - 22.5f, 0.24f}, {side * 112.5f + 22.5f, 0.4f}, 2, 1, 0.0025f);
+        overlay({135, 0.24f}, {225, 0.4f}, 4, 1, 0.003f);
     }
-    if (has(kAnklePatch)) {
-        for (const float bearing : {-112.f, 112.f}) t.Ball(last.Over({bearing, 0.68f}, 0), {0.004f, 0.016f, 0.016f}, 6);
+    if (has(kVents)) {
+        for (const float bearing : {76.f, 90.f, 104.f, 118.f}) eitherSide({bearing, 0.26f}, {bearing + 6, 0.42f}, 1);
+    }
+    if (has(kPullTab)) {
+        t.Pillow(last.Over({180, 0.93f}, 0.003f), {0.008f, 0.024f, 0.004f}, 0.5f, 5);
     }
     if (has(kStrap)) overlay({-112.5f, 0.82f}, {112.5f, 0.92f}, 10, 1, 0.008f);
-    if (has(kGussets)) eitherSide({38, 0.66f}, {56, 0.9f}, 2, 0);
+    if (has(kGussets)) eitherSide({38, 0.66f}, {56, 0.84f}, 2);
     if (!has(kLaces)) return;
 
     // The tongue stands proud of the collar, and the laces cross it.
     t.Ink(cloth::kDyed, kWhite.Shaded(0.7f));
-    t.Sheet(2, 4, [&](float u, float v) {
+    t.Cloth(2, 4, [&](float u, float v) {
         const float across = 2 * u - 1;
-        const Vec3 tip = kUp * (v == 1 ? 0.014f + shoe.padding - 0.008f * across * across : 0);
+        const Vec3 tip = kUp * (v == 1 ? 0.009f + shoe.padding - 0.006f * across * across : 0);
         return last.Over({across * Lerp(13.f, 36.f, v * v), Lerp(0.5f, 1.f, v * 1.2f)}, 0.002f + shoe.padding * v * v) +
                tip;
     });
@@ -181,8 +181,7 @@ void sewOverlays(Tailor& t, const Last& last, const Shoe& shoe) {
     for (float rise = 0.54f; rise < 0.9f; rise += 0.08f) {
         const float reach = Lerp(15.f, 36.f, (rise - 0.5f) * 2.2f);
         t.Sheet(2, 1, [&](float u, float v) {
-            return last.Over({(2 * u - 1) * reach, rise + 0.036f * v},
-                             u == 0.5f ? 0.005f + shoe.padding * 0.5f : 0.003f);
+            return last.Over({(2 * u - 1) * reach, rise + (shoe.collar > 0.12f ? 0.024f : 0.034f) * v}, u == 0.5f ? 0.006f + shoe.padding * 0.5f : 0.005f);
         });
     }
 }
@@ -197,7 +196,8 @@ void SewBareFoot(Tailor& t) {
 }
 
 Coverage SewShoes(Tailor& t, const WearRequest& request) {
-    const Shoe& shoe = kShoes[request.item];
+    Shoe shoe = kShoes[request.item];
+    if (request.woman) shoe.bulk *= 0.92f;
     const Last last(shoe);
     t.BothSides([&] {
         followAnkle(t);

@@ -28,6 +28,18 @@ Marks counted(std::size_t count) {
     return marks;
 }
 
+// What is left of a convex outline where `keeps` is not negative.
+Tailor::Path clipped(const Tailor::Path& outline, const std::function<float(Vec2)>& keeps) {
+    Tailor::Path kept;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()];
+        const float here = keeps(from), there = keeps(to);
+        if (here >= 0) kept.push_back(from);
+        if ((here >= 0) != (there >= 0)) kept.push_back(Lerp(from, to, here / (here - there)));
+    }
+    return kept;
+}
+
 float roundOf(Zone zone) {
     return zone == Zone::Leg ? leg::kRound : zone == Zone::Arm ? arm::kRound : torso::kSpine;
 }
@@ -101,6 +113,30 @@ void Tailor::Band(Zone zone, float fromRow, float toRow, float lift, float shade
     Piece(zone, {0, fromRow}, {roundOf(zone), toRow}, lift, shade);
 }
 
+void Tailor::Shaped(Zone zone, Vec2 from, Vec2 to, const Cuts& cuts, float lift, float shade) {
+    const auto sew = [&](Path outline) {
+        for (const auto& cut : cuts) {
+            outline = clipped(outline, [&](Vec2 at) { return cut(skin_.At({zone, at.x, at.y}).position); });
+        }
+        // A fan, two triangles at a time.
+        for (std::size_t i = 1; i + 1 < outline.size(); i += 2) {
+            const Vec2 corners[2][2]{{outline[0], outline[i]}, {outline[std::min(i + 2, outline.size() - 1)], outline[i + 1]}};
+            Panel({0, 1}, {0, 1}, [&](float column, float row) {
+                const Vec2 at = corners[row > 0][column > 0];
+                return Stitch{{zone, at.x, at.y}, lift, shade};
+            });
+        }
+    };
+    const Marks columns = Columns(zone, from.x, to.x), rows = Rows(zone, from.y, to.y);
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        for (std::size_t column = 1; column < columns.size(); ++column) {
+            const Vec2 low(columns[column - 1], rows[row - 1]), high(columns[column], rows[row]);
+            sew({low, {low.x, high.y}, high});
+            sew({low, high, {high.x, low.y}});
+        }
+    }
+}
+
 void Tailor::Facing(Zone zone, const Path& edge, Vec2 inwards) {
     if (IsFar()) return;
     Panel(counted(edge.size()), {0, 1}, [&](float index, float under) {
@@ -127,11 +163,11 @@ void Tailor::Seam(Zone zone, const Path& path, float lift) {
 
 void Tailor::Crease(Zone zone, Vec2 from, Vec2 to) {
     if (IsFar()) return;
-    const Path path{from, Lerp(from, to, 0.33f), Lerp(from, to, 0.67f), to};
+    const Path path = alongNet(zone, {from, (from + to) / 2.f, to});
     strip(zone, path, {-1, 0, 1}, [&](Place place, Vec3 sideways, float across, float along) {
         const float strength = std::sin(kPi * along);
-        const float width = (across < 0 ? 0.004f : 0.011f) * strength;
-        return Stitch{place, 0.002f, across == 0 ? 1 - 0.17f * strength : 1, sideways * across * width};
+        const float width = (across < 0 ? 0.005f : 0.013f) * strength;
+        return Stitch{place, 0.0028f, across == 0 ? 1 - 0.15f * strength : 1, sideways * across * width};
     });
 }
 

@@ -50,6 +50,9 @@ public:
     void Piece(Zone zone, Vec2 from, Vec2 to, float lift = 0, float shade = 1);
     // Right round, between two rows.
     void Band(Zone zone, float fromRow, float toRow, float lift = 0, float shade = 1);
+    // The part of a piece where no `cut` is negative: for edges that curve across the net.
+    using Cuts = std::vector<std::function<float(Vec3 onSkin)>>;
+    void Shaped(Zone zone, Vec2 from, Vec2 to, const Cuts& cuts, float lift = 0, float shade = 1);
     // Turns an edge under and in to the skin, which gives it thickness and closes the view up a sleeve.
     void Facing(Zone zone, const Path& edge, Vec2 inwards);
     void Hem(Zone zone, float row, float inwards);

@@ -15,24 +15,25 @@ constexpr Top kInners[]{
     {1.1f, 10,    0.014f, Neck::Crew,   kLogo | kCuffs},                     // long-sleeved tee
     {0.8f,  4.2f, 0.019f, Neck::Shirt,  kButtons | kChestPocket},            // short-sleeved shirt
     {0.7f, 10,    0.019f, Neck::Shirt,  kButtons | kChestPocket | kCuffs},   // flannel shirt
-    {1.0f, 10,    0.026f, Neck::Hooded, kRibbed | kPouch},                   // hoodie
+    {1.0f, 10, 0.023f, Neck::Hooded, kRibbed | kPouch},                   // hoodie
 };
 
 // The first two are the inner shirts, and the ninth is the backpack.
 constexpr Top kOuters[]{
     kInners[4],
     kInners[5],
-    {1.2f, 10, 0.025f, Neck::Crew,   kLogo | kRibbed},                       // sweatshirt
-    {1.0f, 10, 0.026f, Neck::Hooded, kZip | kRibbed | kPouch},               // zip hoodie
-    {0.5f, 10, 0.026f, Neck::Shirt,  kButtons | kSlashPockets | kCuffs},     // coach jacket
-    {1.5f, 10, 0.030f, Neck::Rib,    kButtons | kRibbed | kSlashPockets | kVarsity},  // varsity jacket
-    {1.4f,  0, 0.024f, Neck::Stand,  kZip | kQuilted},                       // down vest
+    {1.2f, 10, 0.022f, Neck::Crew,   kLogo | kRibbed},                       // sweatshirt
+    {1.0f, 10, 0.023f, Neck::Hooded, kZip | kRibbed | kPouch},               // zip hoodie
+    {0.5f, 10, 0.023f, Neck::Shirt,  kButtons | kSlashPockets | kCuffs},     // coach jacket
+    {1.5f, 10, 0.026f, Neck::Rib,    kButtons | kRibbed | kSlashPockets | kVarsity},  // varsity jacket
+    {1.4f,  0, 0.021f, Neck::Stand,  kZip | kQuilted},                       // down vest
     {1.8f, 10, 0.021f, Neck::Shirt,  kButtons | kFlapPockets | kCuffs},      // denim jacket
     {},
-    {1.2f, 10, 0.028f, Neck::Stand,  kZip | kRibbed | kSlashPockets | kPiping},  // track jacket
+    {1.2f, 10, 0.024f, Neck::Stand,  kZip | kRibbed | kSlashPockets | kPiping},  // track jacket
 };
 // clang-format on
 
+constexpr float kLapelFrom = 8;  // the row at which a half-open front parts
 constexpr int kZipHoodie = 3, kVest = 6, kBackpack = 8;
 constexpr Color kCream = Color::Hex(0xf1eadb), kSteel = Color::Hex(0xb9bcc0), kGold = Color::Hex(0xe3a92c);
 
@@ -46,19 +47,19 @@ Front frontOf(const WearRequest& request, const Top& top) {
 // What is worn under an outer is drawn in so far that the smallest outer still goes over it.
 Fit fitOf(const WearRequest& request, const Top& top) {
     if (request.covered || top.ease < 0.01f) {
-        return {.chest = 0.007f, .hips = 0.0125f, .neck = kUnderNeckEase, .drape = 0.25f, .limb = 0.005f};
+        return {.chest = 0.007f, .hips = 0.014f, .neck = kUnderNeckEase, .drape = 0.3f, .limb = 0.005f};
     }
     const float size = SizeStep(request);
     const bool isOuter = top.ease > 0.015f;
     const float ease = std::max(top.ease + 0.006f * size, isOuter ? 0.015f : 0.009f);
-    const float leastAtHips = isOuter ? 0.019f : 0.0135f;
+    const float leastAtHips = isOuter ? 0.02f : 0.014f;
     const bool isGathered = top.Has(kRibbed) || top.Has(kCuffs);
     return {.chest = ease,
-            .hips = top.Has(kRibbed) ? leastAtHips : std::max(leastAtHips, ease * 0.85f),
+            .hips = top.Has(kRibbed) ? leastAtHips : std::max(leastAtHips, ease * 0.75f),
             .neck = isOuter ? kOverNeckEase : 0.006f,
-            .drape = (request.woman ? 0.55f : 0.8f) + 0.2f * size,
+            .drape = (request.woman ? 0.5f : 0.65f) + 0.15f * size,
             .limb = std::max(ease * 0.62f, isOuter ? 0.011f : 0.007f),
-            .middle = 0.041f + ease * 0.8f,
+            .middle = 0.04f + ease * 0.65f,
             .end = 0.03f + ease * 0.6f,
             .gathered = isGathered,
             .folds = top.Has(kQuilted) ? 0 : 0.006f + 0.001f * size};
@@ -74,33 +75,21 @@ struct Outline {
     // The column of the front edge.
     float Gap(float row) const {
         if (front == Front::Closed) return 0;
-        const float lapel = Clamp01((row - 7) / (kNeckline - 7));
+        const float lapel = Clamp01((row - kLapelFrom) / (kNeckline - kLapelFrom));
         return front == Front::Open ? 0.95f + 1.9f * lapel * lapel : 1.2f * lapel + 1.4f * lapel * lapel;
-    }
-
-    // The row of the neckline.
-    float Neckline(float column) const {
-        if (!isScooped) return kNeckline - 0.45f * Bump(column, 3);
-        return Through({9.f, 9.15f, 9.8f, 11.2f, 11.45f, 11.5f, 11.5f, 11.5f, 11.45f, 11.2f, 10.3f, 10.f, 10.f},
-                       column / kSpine);
     }
 
     // Where a knot of the net goes: the edges are pushed in from the net's own.
     Vec2 Fitted(float column, float row) const {
-        if (isScooped && column >= kHoleFront && column <= kHoleBack) {
-            if (row == kArmpit) row -= 0.5f * Bump(column - kSide, 2);
-            if (row == kShoulder) row += 0.65f;
-            if (row == kArmpit + 1) column += column < kSide ? -0.7f : 0.7f;
-        }
-        row = std::min(row, Neckline(column));
+        row = std::min(row, NecklineAt(column));
         return {std::max(column, Gap(row)), row};
     }
 
     bool Hides(Place place) const {
         if (place.zone == Zone::Arm) return sleeve > 0 && place.row <= sleeve - 0.4f;
-        if (place.zone != Zone::Torso || place.row < hem + 0.3f || place.row > Neckline(place.column) - 0.5f)
+        if (place.zone != Zone::Torso || place.row < hem + 0.3f || place.row > NecklineAt(place.column) - 0.5f)
             return false;
-        if (sleeve == 0 && place.row > 7 && std::abs(place.column - kSide) < (isScooped ? 3.5f : 2.5f)) return false;
+        if (sleeve == 0 && place.row > 7 && (isScooped || std::abs(place.column - kSide) < 2.5f)) return false;
         return Gap(place.row + 1) == 0 || place.column > Gap(place.row) + 0.7f;
     }
 };
@@ -145,11 +134,12 @@ private:
 
     void sewTrunk() {
         if (waistband() > 0) trunkBand(outline_.hem, outline_.hem + waistband(), 0.86f);
-        trunkBand(outline_.hem + waistband(), kArmpit);
+        trunkBand(outline_.hem + waistband(), outline_.isScooped ? kArmpit - 1 : kArmpit);
+        if (outline_.isScooped) return sewStraps();
         trunkPiece({0, kArmpit}, {kHoleFront, kShoulder});
         trunkPiece({kHoleBack, kArmpit}, {kSpine, kShoulder});
         trunkBand(kShoulder, kNeckline);
-        if (top_.Has(kQuilted) || outline_.hem > 4) return;
+        if (top_.Has(kQuilted) ) return;
 
         t_.Seam(Zone::Torso, {{kSide, outline_.hem}, {kSide, kArmpit - 0.5f}});
         if (top_.Has(kFlapPockets)) return;
@@ -157,6 +147,27 @@ private:
         t_.Crease(Zone::Torso, {4.9f, 7.3f}, {3.1f, 5.2f + skew});
         t_.Crease(Zone::Torso, {7.2f, 7.2f}, {9.2f, 4.8f + skew});
         t_.Crease(Zone::Torso, {7.4f, 3.8f - skew}, {10.8f, 2.9f});
+    }
+
+    // What is left of the shoulders between a deep neckline and a deep armhole, each with its binding.
+    void sewStraps() {
+        constexpr float kBinding = 0.011f;
+        const float width = t_.IsWoman() ? 0.88f : 1;
+        const auto neck = [=](Vec3 p) {
+            const float depth = Lerp(0.085f, 0.135f, SmoothStep(-0.03f, 0.03f, p.z));
+            return (Length(Vec2(p.x / width / 0.078f, (p.y - 1.49f) / depth)) - 1) * 0.09f;
+        };
+        const auto armhole = [=](Vec3 p) {
+            return (Length(Vec2((p.x / width - 0.195f) / 0.068f, (p.y - 1.45f) / 0.18f)) - 1) * 0.075f;
+        };
+        const Vec2 from(0, kArmpit - 1), to(kSpine, kNeckline);
+        t_.Shaped(Zone::Torso, from, to, {neck, armhole});
+        t_.Near([&] {
+            const float shade = top_.Has(kPiping) ? 1 : 0.84f;
+            if (top_.Has(kPiping)) t_.Ink(cloth::kTrim, kCream);
+            t_.Shaped(Zone::Torso, from, to, {neck, [&](Vec3 p) { return kBinding - neck(p); }}, 0.001f, shade);
+            t_.Shaped(Zone::Torso, from, to, {armhole, [&](Vec3 p) { return kBinding - armhole(p); }}, 0.001f, shade);
+        });
     }
 
     void sewSleeve() {
@@ -191,7 +202,7 @@ private:
     void sewEdges() {
         if (t_.IsFar()) return;
         t_.Facing(Zone::Torso, alongRow(outline_.hem), {0, 0.3f});
-        t_.Facing(Zone::Torso, alongRow(kNeckline), {});
+        if (!outline_.isScooped) t_.Facing(Zone::Torso, alongRow(kNeckline), {});
         if (waistband() == 0 && !top_.Has(kQuilted)) t_.Seam(Zone::Torso, alongRow(outline_.hem + 0.35f));
         if (top_.Has(kVarsity) || top_.Has(kPiping)) t_.Ink(cloth::kTrim, kCream);
         if (top_.Has(kVarsity)) t_.Ribbon(Zone::Torso, alongRow(outline_.hem + 0.4f), 0.011f);
@@ -199,7 +210,7 @@ private:
             t_.Ribbon(Zone::Torso, {{outline_.Gap(7.2f), 7.2f}, {kHoleFront, 8.7f}}, 0.014f, 0.003f);
             t_.Ribbon(Zone::Torso, {{kHoleBack, 8.7f}, {kSpine, 7.8f}}, 0.014f, 0.003f);
         }
-        if (outline_.sleeve > 0) return;
+        if (outline_.sleeve > 0 || outline_.isScooped) return;
 
         const Tailor::Path armhole = fitted({{6, 8},
                                              {5, 8},
@@ -215,8 +226,7 @@ private:
                                              {7, 8},
                                              {6, 8}});
         t_.Facing(Zone::Torso, armhole, {});
-        t_.Ribbon(Zone::Torso, armhole, 0.011f, 0.002f, 0.88f);
-        if (outline_.isScooped) t_.Ribbon(Zone::Torso, alongRow(kNeckline), 0.011f, 0.002f, 0.88f);
+        
     }
 
     void sewFastening() {
@@ -235,7 +245,7 @@ private:
             t_.Ribbon(Zone::Torso, edge(0.1f), 0.014f, surface() + 0.002f, 0.8f);
             t_.Ink(cloth::kTrim, kSteel);
             t_.Ribbon(Zone::Torso, edge(0), 0.006f, surface() + 0.003f);
-            const float slider = outline_.front == Front::Closed ? 10.2f : outline_.front == Front::HalfOpen ? 7 : 2.4f;
+            const float slider = outline_.front == Front::Closed ? 10.2f : outline_.front == Front::HalfOpen ? kLapelFrom : 2.4f;
             const float column = outline_.Gap(slider);
             if (!t_.IsLeft())
                 t_.Ribbon(Zone::Torso, {{column, slider - 0.5f}, {column, slider}}, 0.011f, surface() + 0.006f);
@@ -305,15 +315,16 @@ private:
 
 void sewBackpack(Tailor& t) {
     constexpr Color kCanvas = Color::Hex(0xc9502e), kWebbing = Color::Hex(0x2c2f36), kSuede = Color::Hex(0x8a5c36);
-    t.Cut({.chest = 0.012f, .hips = 0.014f, .neck = 0.009f, .drape = 0.3f});
+    t.Cut({.chest = 0.011f, .hips = 0.016f, .neck = 0.008f, .drape = 0.3f});
     const float back = t.At({Zone::Torso, kSpine, 7}).position.z;
 
     t.Ink(cloth::kTrim, kWebbing);
     t.BothSides([&] {
-        t.Ribbon(Zone::Torso,
-                 {{10.4f, 9}, {9.4f, 10}, {7.5f, 10.7f}, {4.5f, 10.7f}, {2.8f, 10}, {2.7f, 8}, {3.4f, 6.4f}}, 0.04f,
-                 0.004f);
-        t.Ribbon(Zone::Torso, {{3.3f, 6.6f}, {6, 5}, {9.5f, 4.4f}}, 0.018f, 0.003f);
+        const float width = t.IsWoman() ? 0.88f : 1;
+        const auto offMiddle = [=](Vec3 p) { return p.x / width - 0.1f - 0.03f * SmoothStep(1.36f, 1.22f, p.y); };
+        const Tailor::Cuts strap{[&](Vec3 p) { return 0.021f - offMiddle(p); }, [&](Vec3 p) { return 0.021f + offMiddle(p); }};
+        t.Shaped(Zone::Torso, {0, 6}, {kSpine, kNeckline}, strap, 0.002f);
+        t.Ribbon(Zone::Torso, {{3.3f, 6.1f}, {6, 5}, {9.5f, 4.4f}}, 0.018f, 0.003f);
     });
     t.Noted({}, [&] {
         t.skin = [](Vec3 point) { return Weights(Bone::Spine, Bone::Chest, SmoothStep(1, 1.3f, point.y)); };

@@ -33,6 +33,11 @@ struct Top {
     bool Has(Feature feature) const { return (features & feature) != 0; }
 };
 
+// The row of the neckline, which dips in front.
+inline float NecklineAt(float column) {
+    return torso::kNeckline - 0.45f * Bump(column, 3);
+}
+
 // `gap` is the column at which the neckline starts.
 void SewCollar(Tailor& t, Neck neck, float gap, bool isUnder);
 
