@@ -115,7 +115,7 @@ const Sheet kItems("items", [](Studio& studio) {
             if (row == kInner || row == kOuter || row == kHat) grid[row].color = 7 + (item * 4 + body * 7) % 17;
             mannequin.Dress(grid, row == kBoard);
             studio.Shoot(fmt::format("{} {}", studio.filter, item), turned(kViews[row], turn));
-            if (row == kBoard) break;
+            if (row == kBoard || (row == kPerson && body == kWoman)) break;
         }
     }
 });
@@ -169,7 +169,7 @@ const Sheet kStrain("strain", [](Studio& studio) {
         for (const Outfit& grid : {kDefaultOutfit, randomOutfit()}) {
             mannequin.Dress(grid, true);
             mannequin.Pose(words.front(), ParseFloat(words.back()).value_or(0.5f));
-            for (const float turn : {60.f, 230.f}) studio.Shoot(entry, turned({{0, 0.85f, 0}, 3.5f}, turn));
+            for (const float turn : {60.f, 230.f}) studio.Shoot(entry, turned({{0, 1.1f, 0}, 4.2f}, turn));
         }
     }
 });

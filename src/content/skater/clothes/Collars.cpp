@@ -6,8 +6,6 @@ namespace {
 
 using namespace torso;
 
-
-
 // A point of a collar's cross-section, off the neckline: away from the neck, and up.
 Stitch offNeckline(const Tailor& t, float column, float out, float up, float shade = 1) {
     const Place place{Zone::Torso, column, NecklineAt(column)};
@@ -78,20 +76,20 @@ struct HoodSlice {
 
 // clang-format off
 constexpr HoodSlice kHood[]{
-    {1.455f, 0.105f, 0.078f, 0.115f,  0},
-    {1.505f, 0.100f, 0.092f, 0.118f, 16},
-    {1.560f, 0.108f, 0.112f, 0.128f, 44},
-    {1.625f, 0.116f, 0.125f, 0.142f, 54},
-    {1.690f, 0.116f, 0.134f, 0.150f, 50},
-    {1.745f, 0.102f, 0.136f, 0.144f, 36},
-    {1.785f, 0.074f, 0.124f, 0.120f,  0},
-    {1.808f, 0.038f, 0.070f, 0.074f,  0},
-    {1.814f, 0,      0,      0,       0},
+    {1.450f, 0.122f, 0.082f, 0.118f,  0},
+    {1.512f, 0.090f, 0.088f, 0.104f, 16},
+    {1.560f, 0.102f, 0.108f, 0.120f, 46},
+    {1.625f, 0.117f, 0.116f, 0.146f, 58},
+    {1.690f, 0.116f, 0.128f, 0.164f, 53},
+    {1.745f, 0.100f, 0.136f, 0.156f, 36},
+    {1.785f, 0.070f, 0.124f, 0.118f,  0},
+    {1.806f, 0.036f, 0.070f, 0.066f,  0},
+    {1.812f, 0,      0,      0,       0},
 };
 // clang-format on
 constexpr int kHoodRows = static_cast<int>(std::size(kHood)) - 1, kBrowRow = 6;
 
-void sewRaisedHood(Tailor& t) {
+void sewRaisedHood(Tailor& t, bool isOpen) {
     t.skin = [](Vec3 point) { return Weights(Bone::Chest, Bone::Head, SmoothStep(1.46f, 1.57f, point.y)); };
     const int columns = t.Cells(16);
     const auto point = [&](int column, int row) {
@@ -103,7 +101,11 @@ void sewRaisedHood(Tailor& t) {
         [&] { t.Grid(columns, kHoodRows, [&](int column, int row) {
                   return GridPoint{point(column, row), {}};
               }); },
-        [](Vertex& vertex) { vertex.color = kWhite.Shaded(1 - 0.14f * Bump(vertex.position.y - 1.5f, 0.04f)); });
+        [](Vertex& vertex) {
+            const Vec3 at = vertex.position;
+            const float seam = Bump(at.x, 0.01f), fold = Bump(at.y - 1.51f, 0.04f);
+            vertex.color = kWhite.Shaded(1 - 0.1f * seam - 0.14f * fold);
+        });
 
     t.Near([&] {
         t.color = kWhite.Shaded(0.9f);
@@ -171,7 +173,7 @@ Coverage SewHood(Tailor& t, const WearRequest& request) {
         });
     });
     if (!isRaised) return {Tier::Over};
-    sewRaisedHood(t);
+    sewRaisedHood(t, isOpen);
     return {Tier::Over, {}, tuckIntoHood};
 }
 

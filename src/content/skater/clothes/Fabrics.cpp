@@ -70,7 +70,7 @@ float zigzag(Vec2 uv) {
     return 1 - 0.42f * stripe(uv.y + std::abs(glm::fract(uv.x * 3) - 0.5f) / 3, 3, 0.45f);
 }
 float blotch(Vec2 uv, std::uint32_t seed) {
-    return SmoothStep(0.54f, 0.57f, FractalNoise(uv, {3, 4}, 2, seed));
+    return SmoothStep(0.54f, 0.57f, FractalNoise(uv, {4, 5}, 2, seed));
 }
 float camouflage(Vec2 uv) {
     return Lerp(1 - 0.24f * blotch(uv, 1), 0.5f, blotch(uv, 2));

@@ -46,13 +46,13 @@ public:
     // The edge of the sole.
     Vec3 Outline(float bearing, float y, float swell = 0) const {
         // Points gather at the toe and the heel, where the outline turns.
-        const Vec3 way = Bearing(bearing - 11 * std::sin(Radians(2 * bearing)));
+        const Vec3 way = Bearing(bearing - 5 * std::sin(Radians(2 * bearing)));
         const auto squared = [](float v, float power) { return std::copysign(std::pow(std::abs(v), power), v); };
-        const float along = squared(way.z, 0.95f);
+        const float along = squared(way.z, 0.8f);
         const float half = (figure::kToeAhead + figure::kHeelBehind) / 2 - (shoe_.sole > 0 ? 0.004f : 0.014f);
         const float width = (0.043f + 0.011f * Bump(along - 0.4f, 0.55f)) * shoe_.bulk + swell;
         const float toeSpring = y > 0 ? 0.006f * SmoothStep(0.6f, 1, along) : 0;
-        return {kAnkleX + squared(way.x, 0.66f) * width - 0.006f * SmoothStep(0.3f, 1, along), y + toeSpring,
+        return {kAnkleX + squared(way.x, 0.68f) * width - 0.006f * SmoothStep(0.3f, 1, along), y + toeSpring,
                 figure::kToeAhead - 0.14f + along * (half + swell)};
     }
 
@@ -132,10 +132,10 @@ void sculptTread(Tailor& t, const Last& last) {
 
 void sewOverlays(Tailor& t, const Last& last, const Shoe& shoe) {
     const auto has = [&](Feature feature) { return (shoe.features & feature) != 0; };
-    
+
     const auto overlay = [&](Vec2 from, Vec2 to, int columns, int rows, float lift) {
         t.Sheet(columns, rows, [&](float u, float v) {
-            return last.Over({Lerp(from.x, to.x, u) , Lerp(from.y, to.y, v)}, lift);
+            return last.Over({Lerp(from.x, to.x, u), Lerp(from.y, to.y, v)}, lift);
         });
     };
     const auto eitherSide = [&](Vec2 from, Vec2 to, int rows) {
@@ -156,7 +156,8 @@ void sewOverlays(Tailor& t, const Last& last, const Shoe& shoe) {
     t.Ink(cloth::kTrim, kChalk);
     if (has(kToeCap)) overlay({-45, 0}, {45, 0.4f}, 4, 2, 0.002f);
     if (has(kSideBand)) {
-        for (const float side : {-1.f, 1.f}) overlay({side * 112.5f - 22.5f, 0.24f}, {side * 112.5f + 22.5f, 0.4f}, 2, 1, 0.0025f);
+        for (const float side : {-1.f, 1.f})
+            overlay({side * 112.5f - 22.5f, 0.24f}, {side * 112.5f + 22.5f, 0.4f}, 2, 1, 0.0025f);
         overlay({135, 0.24f}, {225, 0.4f}, 4, 1, 0.003f);
     }
     if (has(kVents)) {
@@ -181,7 +182,8 @@ void sewOverlays(Tailor& t, const Last& last, const Shoe& shoe) {
     for (float rise = 0.54f; rise < 0.9f; rise += 0.08f) {
         const float reach = Lerp(15.f, 36.f, (rise - 0.5f) * 2.2f);
         t.Sheet(2, 1, [&](float u, float v) {
-            return last.Over({(2 * u - 1) * reach, rise + (shoe.collar > 0.12f ? 0.024f : 0.034f) * v}, u == 0.5f ? 0.006f + shoe.padding * 0.5f : 0.005f);
+            return last.Over({(2 * u - 1) * reach, rise + (shoe.collar > 0.12f ? 0.024f : 0.034f) * v},
+                             u == 0.5f ? 0.006f + shoe.padding * 0.5f : 0.005f);
         });
     }
 }

@@ -120,7 +120,8 @@ void Tailor::Shaped(Zone zone, Vec2 from, Vec2 to, const Cuts& cuts, float lift,
         }
         // A fan, two triangles at a time.
         for (std::size_t i = 1; i + 1 < outline.size(); i += 2) {
-            const Vec2 corners[2][2]{{outline[0], outline[i]}, {outline[std::min(i + 2, outline.size() - 1)], outline[i + 1]}};
+            const Vec2 corners[2][2]{{outline[0], outline[i]},
+                                     {outline[std::min(i + 2, outline.size() - 1)], outline[i + 1]}};
             Panel({0, 1}, {0, 1}, [&](float column, float row) {
                 const Vec2 at = corners[row > 0][column > 0];
                 return Stitch{{zone, at.x, at.y}, lift, shade};

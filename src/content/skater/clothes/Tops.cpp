@@ -139,7 +139,7 @@ private:
         trunkPiece({0, kArmpit}, {kHoleFront, kShoulder});
         trunkPiece({kHoleBack, kArmpit}, {kSpine, kShoulder});
         trunkBand(kShoulder, kNeckline);
-        if (top_.Has(kQuilted) ) return;
+        if (top_.Has(kQuilted)) return;
 
         t_.Seam(Zone::Torso, {{kSide, outline_.hem}, {kSide, kArmpit - 0.5f}});
         if (top_.Has(kFlapPockets)) return;
@@ -226,7 +226,6 @@ private:
                                              {7, 8},
                                              {6, 8}});
         t_.Facing(Zone::Torso, armhole, {});
-        
     }
 
     void sewFastening() {
@@ -245,7 +244,9 @@ private:
             t_.Ribbon(Zone::Torso, edge(0.1f), 0.014f, surface() + 0.002f, 0.8f);
             t_.Ink(cloth::kTrim, kSteel);
             t_.Ribbon(Zone::Torso, edge(0), 0.006f, surface() + 0.003f);
-            const float slider = outline_.front == Front::Closed ? 10.2f : outline_.front == Front::HalfOpen ? kLapelFrom : 2.4f;
+            const float slider = outline_.front == Front::Closed     ? 10.2f
+                                 : outline_.front == Front::HalfOpen ? kLapelFrom
+                                                                     : 2.4f;
             const float column = outline_.Gap(slider);
             if (!t_.IsLeft())
                 t_.Ribbon(Zone::Torso, {{column, slider - 0.5f}, {column, slider}}, 0.011f, surface() + 0.006f);
@@ -322,7 +323,8 @@ void sewBackpack(Tailor& t) {
     t.BothSides([&] {
         const float width = t.IsWoman() ? 0.88f : 1;
         const auto offMiddle = [=](Vec3 p) { return p.x / width - 0.1f - 0.03f * SmoothStep(1.36f, 1.22f, p.y); };
-        const Tailor::Cuts strap{[&](Vec3 p) { return 0.021f - offMiddle(p); }, [&](Vec3 p) { return 0.021f + offMiddle(p); }};
+        const Tailor::Cuts strap{[&](Vec3 p) { return 0.021f - offMiddle(p); },
+                                 [&](Vec3 p) { return 0.021f + offMiddle(p); }};
         t.Shaped(Zone::Torso, {0, 6}, {kSpine, kNeckline}, strap, 0.002f);
         t.Ribbon(Zone::Torso, {{3.3f, 6.1f}, {6, 5}, {9.5f, 4.4f}}, 0.018f, 0.003f);
     });
