@@ -19,7 +19,7 @@ constexpr View kHead{{0, 1.65f, 0}, 0.85f, 155, 3};
 constexpr View kTop{{0, 1.3f, 0}, 2.05f, 160, 5};
 constexpr View kLegs{{0, 0.55f, 0}, 2.3f, 150, 8};
 constexpr View kFeet{{0, 0.14f, 0.04f}, 0.95f, 130, 20};
-constexpr View kDeck{{0, 0.1f, 0}, 1.7f, 90, -70};
+constexpr View kDeck{{0.42f, 0.45f, 0.1f}, 1.9f, 185, 5};
 constexpr View kViews[kRowCount]{kFigure, kHead, kHead, kHead, kTop, kTop, kLegs, kFeet, kDeck, kLegs, kHead, kHead};
 
 View turned(View view, float degrees) {
@@ -48,6 +48,8 @@ public:
         player.SetNormalizedTime(clip, time);
         player.Pose();
     }
+
+    Vec3 Middle() const { return edit_.goPerson->FindDescendant("Hips")->Position(); }
 
     void ShowFarForm() {
         for (auto* renderer : edit_.Owner().GetAllInChildren<SkinnedMeshRenderer>()) renderer->farDistance = 0;
@@ -106,7 +108,7 @@ const Sheet kOutfit("outfit", [](Studio& studio) {
 const Sheet kItems("items", [](Studio& studio) {
     const int row = filteredRow(studio);
     studio.cell = {330, 330};
-    if (row == kBoard) studio.floor->SetActive(false);
+
     Mannequin mannequin(studio);
     for (int item = 0; item < kItemCounts[row]; ++item) {
         for (const auto& [body, turn] : {std::pair{kMan, 0.f}, {kWoman, 45.f}, {kMan, 170.f}}) {
@@ -114,6 +116,7 @@ const Sheet kItems("items", [](Studio& studio) {
             grid[row] = offered(row, item);
             if (row == kInner || row == kOuter || row == kHat) grid[row].color = 7 + (item * 4 + body * 7) % 17;
             mannequin.Dress(grid, row == kBoard);
+            if (row == kBoard) mannequin.Pose("Pose", 0);
             studio.Shoot(fmt::format("{} {}", studio.filter, item), turned(kViews[row], turn));
             if (row == kBoard || (row == kPerson && body == kWoman)) break;
         }
@@ -162,14 +165,14 @@ const Sheet kCrowd("crowd", [](Studio& studio) {
 // The filter lists clips and times: "Crouch:1,Push:0.4".
 const Sheet kStrain("strain", [](Studio& studio) {
     studio.columns = 4;
-    studio.cell = {490, 490};
+    studio.cell = {490, 600};
     Mannequin mannequin(studio);
     for (const std::string& entry : Split(studio.filter, ',')) {
         const std::vector<std::string> words = Split(entry, ':');
         for (const Outfit& grid : {kDefaultOutfit, randomOutfit()}) {
             mannequin.Dress(grid, true);
             mannequin.Pose(words.front(), ParseFloat(words.back()).value_or(0.5f));
-            for (const float turn : {60.f, 230.f}) studio.Shoot(entry, turned({{0, 1.1f, 0}, 4.2f}, turn));
+            for (const float turn : {60.f, 230.f}) studio.Shoot(entry, turned({mannequin.Middle(), 3.7f}, turn));
         }
     }
 });

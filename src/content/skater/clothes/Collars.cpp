@@ -94,8 +94,8 @@ void sewRaisedHood(Tailor& t, bool isOpen) {
     const int columns = t.Cells(16);
     const auto point = [&](int column, int row) {
         const HoodSlice& slice = kHood[row];
-        return slice.At(
-            Lerp(slice.opening, 360 - slice.opening, static_cast<float>(column) / static_cast<float>(columns)));
+        const float opening = isOpen && row < 2 ? 32 : slice.opening;
+        return slice.At(Lerp(opening, 360 - opening, static_cast<float>(column) / static_cast<float>(columns)));
     };
     t.Retouch(
         [&] { t.Grid(columns, kHoodRows, [&](int column, int row) {
