@@ -2,6 +2,7 @@
 
 #include "content/park/Finishes.h"
 #include "content/park/Surroundings.h"
+#include "content/skater/Effects.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -64,6 +65,7 @@ ParkEditor& AddPark(Scene& scene) {
     editor.goFallguard = addWalls(scene);
     editor.goFloor = scene.AddObject("floor");
     AddSurroundings(*editor.goFloor);
+    scene.AddObject("splash").Add<ParticleEffect>(SplashStyle()).Owner().SetRotation(LookRotation(kUp, kBack));
     return editor;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "game/park/ParkEditor.h"
 #include "scenes/ParkScenery.h"
+#include "scenes/SkaterPeer.h"
 
 namespace velmora {
 namespace {
@@ -18,6 +19,7 @@ void buildSoloPark(Scene& scene) {
 }  // namespace
 
 void RegisterScenes() {
+    RegisterSkaterPeer();
     Scene::Register("SoloPark", buildSoloPark);
 }
 

@@ -13,6 +13,8 @@
 #include "game/skater/Avater.h"
 #include "game/skater/OutfitCatalog.h"
 #include "game/skater/SkaterEdit.h"
+#include "game/skater/SkaterState.h"
+#include "game/ui/EventReceiver.h"
 
 namespace velmora {
 namespace {
@@ -30,8 +32,12 @@ void buildBody(Object& model, const GarmentPtr& body) {
     model.AddChild("body").Add<LayeredRenderer>(body).skeleton = model;
     model.AddChild("skateboard").Add<LayeredRenderer>(loadGarment("skateboard")).skeleton = model;
     model.Add<ClipPlayer>("Clip/skater/");
-    AddRagdoll(model);
-    // TODO(SkaterState, EventReceiver): add both to the model, and give SkaterState the ragdoll.
+    model.Add<EventReceiver>();
+
+    Ragdoll ragdoll = AddRagdoll(model);
+    SkaterState& machine = model.Add<SkaterState>();
+    machine.rgdRigis = std::move(ragdoll.bodies);
+    machine.rgdCols = std::move(ragdoll.colliders);
 }
 
 std::shared_ptr<const Prefab> makePrefab(std::string_view name) {

@@ -107,7 +107,8 @@ void DB::SetPassword(std::string_view d) {
 void DB::ChangeName(std::string name) {
     UserDisplayName = std::move(name);
     connect->ChangeDisplayName();
-    // TODO(Skater): in a room with more than one skater, the first that is not IsOtherPeer calls SendDisplayName.
+    // TODO(ThirdPersonNetwork): in a room with several skaters, the first that is not IsOtherPeer calls
+    // SendDisplayName.
 }
 
 void DB::AskReviewReqest() {

@@ -10,16 +10,23 @@
 #include "game/data/DBTrick.h"
 #include "game/data/NewPlayer.h"
 #include "game/data/TextTools.h"
+#include "game/skater/Skater.h"
 
 namespace velmora {
 
-Skater* DB::GetSkater(const Object& /*go*/) const {
-    // TODO(Skater): the first entry of Skaters that is not empty and whose Owner() is `go`.
+Skater* DB::GetSkater(const Object& go) const {
+    for (Skater* skater : Skaters) {
+        if (skater && &skater->Owner() == &go) return skater;
+    }
     return nullptr;
 }
 
 void DB::RemoveBots() {
-    // TODO(Skater): destroy the object of every entry of Skaters with IsAi, and erase the entry.
+    const auto isBot = [](const Skater* skater) { return skater && skater->IsAi; };
+    for (Skater* skater : Skaters) {
+        if (isBot(skater)) skater->Owner().Destroy();
+    }
+    std::erase_if(Skaters, isBot);
 }
 
 std::string DB::GetStrBotStock() const {
@@ -44,7 +51,7 @@ void DB::SetBotStockByStr(std::string_view str) {
 BotInfo DB::GetBot(std::string_view uname) const {
     for (const BotInfo& bot : BotStock) {
         if (bot.UserName.empty()) continue;
-        // TODO(Skater, SkaterAI): for an empty name, pass over a record that an IsAi skater holds as its botInfo.
+        // TODO(SkaterAI): for an empty name, pass over a record that an IsAi skater holds as its botInfo.
         if (uname.empty() || bot.UserName == uname) return bot;
     }
     if (uname.empty()) Log::Warning("Error : No BotInfo");

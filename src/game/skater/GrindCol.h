@@ -2,11 +2,15 @@
 // lies on the line that the board rides.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "game/skater/GrindType.h"
 
 namespace velmora {
+
+class Skater;
 
 class GrindCol : public Component {
 public:
@@ -20,7 +24,14 @@ public:
     // Keeps the trigger as narrow as it was built, however wide its jib has been made.
     void SetEdgeScale();
 
-    // TODO(SkaterGrind): the trigger's entry, stay and exit.
+private:
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerStay(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
+    Skater* grinderOf(const Collider& collider) const;
+    Vec3 contactPoint(Vec3 position) const;
+
+    std::vector<Handle<Skater>> grinders_;  // those inside whose entry was accepted
 };
 
 }  // namespace velmora

@@ -6,6 +6,8 @@
 #include "engine/scene/Scene.h"
 #include "game/skater/Avater.h"
 #include "game/skater/OutfitCatalog.h"
+#include "game/skater/Skater.h"
+#include "game/skater/SkaterState.h"
 
 namespace velmora {
 
@@ -83,8 +85,10 @@ bool SkaterEdit::ChangePerson(int toN, int fromN, bool forceFull) {
     buildBody(std::string(namePfbPersons[toN]) + (isFull ? "_full" : ""));
     WearInfoes[kPerson].item = toN;
     if (WearInfoes[kPerson].color >= 0) recolor(kPerson);
-    // TODO(Skater): unless IsUI, hand the new model's SkaterState and EventReceiver to `skater`, Init the state machine
-    // and request POSE, not forced.
+    if (!IsUI && skater && skater->skedi) {
+        skater->BindModel();
+        skater->skst->ToState(SkaterState::State::POSE);
+    }
     return true;
 }
 

@@ -9,7 +9,9 @@ class WarpCol : public Component {
 public:
     Handle<Object> ToWarp;  // the other gate of its pair, if it has one
 
-    // TODO(Skater): warp a skater who enters.
+private:
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
 };
 
 }  // namespace velmora

@@ -1,0 +1,40 @@
+// The EX that riding earns, about every minute and a half.
+#include "engine/scene/Time.h"
+#include "game/data/DB.h"
+#include "game/skater/Skater.h"
+#include "game/skater/SkaterScore.h"
+#include "game/ui/UISkate.h"
+
+namespace velmora {
+
+// Both the steps and the device's clock must have moved on, so neither can be hurried for EX.
+void Skater::countTowardsAward() {
+    constexpr int kStepsBetweenChecks = 50;
+    constexpr std::chrono::seconds kSpan(9);
+    constexpr int kChecksPerAward = 10;
+
+    if (cntCheckSpan_++ < kStepsBetweenChecks) return;
+    cntCheckSpan_ = 0;
+
+    const LocalTime now = Time::Local();
+    if (staTime_ && std::chrono::duration_cast<std::chrono::seconds>(*staTime_ + kSpan - now).count() % 60 > 0) return;
+    staTime_ = now;
+
+    if (++cntCheckOnePark_ < kChecksPerAward) return;
+    cntCheckOnePark_ = 0;
+    awardEx();
+}
+
+void Skater::awardEx() {
+    const int addEx = DB::instance().AddEx(score->Points, score->SumExScore);
+    if (addEx <= 0) return;  // the points are kept for the next award
+
+    // TODO(UIMainMenu), TODO(UIEx): refresh their EX figures.
+    skeui->PutAddEx(addEx, score->Points, RoundToInt(score->SumExScore));
+    score->Points = 0;
+    score->SumExScore = 0;
+    // TODO(Connect): in a visited park, add the EX to the visit.
+    // TODO(AdMobOpen): outside the amusement park, load an app-open ad if none has been tried.
+}
+
+}  // namespace velmora

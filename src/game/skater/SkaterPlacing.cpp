@@ -1,0 +1,192 @@
+// Putting the skater somewhere: spawning, warping, changing parks and falling off a mission's course.
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Settings.h"
+#include "engine/physics/Body.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/scene/Scene.h"
+#include "game/data/DB.h"
+#include "game/park/ParkEditor.h"
+#include "game/replay/CameraController.h"
+#include "game/skater/Skater.h"
+#include "game/skater/SkaterGrind.h"
+#include "game/skater/SkaterRun.h"
+#include "game/skater/SkaterScore.h"
+#include "game/skater/SkaterState.h"
+#include "game/ui/GameSound.h"
+#include "game/ui/UISkate.h"
+
+namespace velmora {
+namespace {
+
+struct Start {
+    Vec3 position;
+    float heading = 270;
+};
+
+// By mission.
+// clang-format off
+constexpr Start kMissionStarts[] = {
+    {{28, 1, 0}},        {{28, 1, 0}},   {{111, 14, 0}},   {{40, 1, -8}},       {{2, 62, 2}},
+    {{69, 1, 170}, 180}, {{62, 1, 64}},  {{188, 1, 187}},  {{224, 15, 125.5f}}, {{216, 27, 133}},
+    {{10, 1, 0}},        {{17, 4, 0}},   {{23, 4, 0}},     {{15, 3, 0}, 180},   {{0, 30, 155}, 180},
+    {{82, 37, 0}},       {{82, 21, 0}},  {{82, 21, 0}},    {{80, 7, 0}},        {{180, 8, 0}},
+};
+// clang-format on
+
+// The featured parks that are ridden from the top, in the order of the setting that names their owners.
+std::optional<Vec3> featuredStart(const std::string& owner, float r) {
+    constexpr Vec3 kFiveTowers[] = {{17.5f, 43, 179}, {-20, 60, 179}, {74, 30, 171}, {-71.5f, 30, 143}, {120, 44, 180}};
+    const Vec3 starts[] = {
+        {-88, 107, 358},
+        {165 * r - 18, 100, 490},
+        {40, 41, 433},
+        {301, 91.5f, 90 * r - 200},
+        {0, 37, 311},
+        {60 * r - 60, 45, 486},
+        kFiveTowers[std::min(FloorToInt(r * 5), 4)],
+        {-90, 100, 408},
+        {-134, 86, 120},
+    };
+
+    const std::vector<std::string>& owners = Settings::Current().List("parks.start_point_owners");
+    const auto index = std::ranges::find(owners, owner) - owners.begin();
+    return index < std::min(std::ssize(owners), std::ssize(starts)) ? std::optional(starts[index]) : std::nullopt;
+}
+
+int currentMission() {
+    const DB& db = DB::instance();
+    return db.gameMode == DB::GameMode::MISSIONPARK ? db.CurrentMissionId : -1;
+}
+
+bool isOverWater(int mission) {
+    return mission >= 10 && mission <= 14;
+}
+
+bool isOverTheVoid(int mission) {
+    return mission >= 15 && mission <= 19;
+}
+
+}  // namespace
+
+void Skater::ToEntry() {
+    CancelCall("ToEntry");
+    Rigi->SetVelocity(kZero);
+    Rigi->SetAngularVelocity(kZero);
+    PreVel = kZero;  // or the stop would be taken for a wall, and bounce the skater backwards
+    Tra->SetLocalScale(kOne);
+    IsNollie = false;
+    grind->ResetOneTrick();
+    dropScore();
+    if (DB::instance().gameMode != DB::GameMode::MISSIONPARK) return SetPosOther();
+
+    const int mission = currentMission();
+    const Start start =
+        mission >= 0 && mission < std::ssize(kMissionStarts) ? kMissionStarts[mission] : Start{Tra->Position()};
+    Tra->SetPosition(start.position);
+    yy = start.heading;
+    Tra->SetRotation(Yaw(yy));
+
+    if (!isOverWater(mission)) return;
+    cameraController->WaitSkateUpdate = 0;
+    flgSplashed_ = false;
+    if (Object* splash = Owner().GetScene().Find("splash")) effectSplash_ = splash->Get<ParticleEffect>();
+}
+
+void Skater::SetPosOther() {
+    const std::optional<Vec3> start = featuredStart(DB::instance().CurrentParkOwnerName, Random::Value());
+    start ? Tra->SetPosition(*start) : SetRandomPos();
+}
+
+// Lifts the skater clear of whatever is there, or else lowers it to just above the ground.
+void Skater::SetRandomPos() {
+    constexpr int kMostMoves = 20;
+    Vec3 position = DB::instance().GetRandomPosition(Park().TempCenter.x, Park().TempCenter.z);
+
+    if (Physics::OverlapsSphere(position + kUp, 3)) {
+        position.y += 10;
+        for (int moves = 1; moves < kMostMoves && Physics::OverlapsSphere(position + kUp, 2); ++moves) position.y += 10;
+    } else {
+        for (int moves = 0; moves < kMostMoves && !Physics::OverlapsSphere(position + kDown, 1); ++moves)
+            position.y -= 1;
+    }
+    Tra->SetPosition(position);
+}
+
+void Skater::Warp(Vec3 topos) {
+    Tra->SetPosition(topos);
+}
+
+// Gates that belong to no pair lead to one another two by two, and a lone one just throws the skater up.
+void Skater::SeekAndWarp(Vec3 fromPos) {
+    const std::vector<Vec3>& gates = DB::instance().WarpPositions;
+    if (gates.size() < 2) return Rigi->AddForce(kUp * 30000.f);
+
+    const auto from = std::ranges::find(gates, fromPos);
+    const std::size_t to = from == gates.end() ? 0 : static_cast<std::size_t>(from - gates.begin()) ^ 1;
+    if (to < gates.size()) Warp(gates[to]);
+}
+
+void Skater::ChangePark() {
+    score->Points = 0;
+    cntCheckOnePark_ = 0;
+    Park().ActivateRunPlate(skrun->OnRun);
+
+    Tra->SetPosition(DB::instance().GetRandomPosition(Park().TempCenter.x, Park().TempCenter.z));
+    skst->ToState(SkaterState::State::AIR);
+    LeaveManual();
+    // TODO(SkaterReplay): in the own park and in visited parks, start a new recording.
+}
+
+// One number that is not finite would spread to everything that the skater touches, and never go away.
+bool Skater::recoverFromBadNumbers() {
+    if (std::isfinite(yy) && IsFinite(Tra->Position()) && IsFinite(Tra->Rotation()) && IsFinite(Rigi->Velocity()))
+        return false;
+
+    Log::Warning("{}", std::isfinite(yy) ? "the skater's position is not finite" : "yy is infinity");
+    yy = 0;
+    Tra->SetRotation(kNoRotation);
+    Tra->SetPosition(kZero);
+    clearJump();
+    ToEntry();
+    return true;
+}
+
+void Skater::watchForMissionFalls() {
+    const float height = Tra->Position().y;
+    if (height >= -1) return;
+
+    if (isOverWater(currentMission())) {
+        if (cameraController->WaitSkateUpdate < 1) cameraController->WaitSkateUpdate = 100;
+        if (effectSplash_ && !flgSplashed_) splashDown();
+        if (height >= -3) return;
+
+        // TODO(MissionManager): while an attempt runs, end it instead.
+        Rigi->SetVelocity(kZero);
+        if (!IsPending("ToEntry")) CallLater("ToEntry", 3, &Skater::ToEntry);
+    } else if (isOverTheVoid(currentMission()) && !IsPending("falled")) {
+        skeui->ShowFallFog(true);
+        CallLater("falled", 2, &Skater::falled);
+    }
+}
+
+void Skater::splashDown() {
+    flgSplashed_ = true;
+    effectSplash_->Owner().SetPosition(Horizontal(Tra->Position()) + kDown);
+    effectSplash_->Play();
+    sound->put("splash", 0.2f);
+    clearJump();
+    dropScore();
+}
+
+void Skater::falled() {
+    CancelCall("falled");
+    skeui->ShowFallFog(false);
+    clearJump();
+    ToEntry();
+    // TODO(MissionManager): while an attempt runs, end it.
+}
+
+}  // namespace velmora
