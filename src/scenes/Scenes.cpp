@@ -1,19 +1,68 @@
 #include "scenes/Scenes.h"
 
-#include "engine/render/Camera.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Sun.h"
 #include "engine/scene/Scene.h"
+#include "game/data/ConnectLocal.h"
+#include "game/modes/ProgressManager.h"
+#include "game/online/Connect.h"
 #include "game/park/ParkEditor.h"
+#include "game/replay/CameraController.h"
+#include "game/ui/GameSound.h"
+#include "game/ui/SmallWidgets.h"
+#include "game/ui/UIController.h"
+#include "game/ui/UIDialog.h"
+#include "game/ui/UITerms.h"
+#include "scenes/CameraRig.h"
 #include "scenes/ParkScenery.h"
 #include "scenes/SkaterPeer.h"
+#include "scenes/screens/DialogScreen.h"
+#include "scenes/screens/SkateScreen.h"
+#include "scenes/screens/TermsScreen.h"
 
 namespace velmora {
 namespace {
 
+void addSound(Object& attach) {
+    GameSound& sound = attach.Add<GameSound>();
+    sound.audioSe = attach.Add<AudioSource>();
+    sound.audioSeRide = attach.Add<AudioSource>(Resources::Load<const Sound>("Sound/ride"), /*loop=*/true);
+}
+
+void addConnector(Scene& scene, UIController& controller) {
+    Object& connector = scene.AddObject("Connector");
+    Connect& connect = connector.Add<Connect>();
+    connect.connectLocal = connector.Add<ConnectLocal>();
+    connect._uic = controller;
+}
+
+void addScreens(Scene& scene, UIController& controller, ProgressManager& progress) {
+    controller.dialog = AddDialog(scene);
+    controller.dialog->uiController = controller;
+    controller.uiTerms = AddTerms(scene);
+    controller.uiTerms->gob = controller.dialog->Owner();
+    AddSkateScreen(scene, controller, progress);
+}
+
 void buildSoloPark(Scene& scene) {
-    AddPark(scene).Init();
-    Object& camera = scene.AddObject("Main Camera", {123, 2, 0});
-    camera.SetEulerAngles({3, 270, 0});
-    camera.Add<Camera>();
+    ParkEditor& park = AddPark(scene);
+    CameraController& camera = AddCameraRig(scene);
+    camera.parkEditor = park;
+
+    Object& attach = scene.AddObject("Attach");
+    addSound(attach);
+    attach.Add<FpsView>().light = scene.FindComponent<Sun>();
+
+    UIController& controller = attach.Add<UIController>();
+    ProgressManager& progress = attach.Add<ProgressManager>();
+    controller.progressManager = progress;
+    progress.uiController = controller;
+    controller.parkEditor = progress.parkEditor = park;
+    controller.cameraController = progress.cameraController = camera;
+
+    addConnector(scene, controller);
+    addScreens(scene, controller, progress);
 }
 
 }  // namespace

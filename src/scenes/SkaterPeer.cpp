@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Text3D.h"
 #include "engine/scene/Scene.h"
+#include "game/modes/SkaterAI.h"
 #include "game/skater/BillBoarder.h"
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterEdit.h"
@@ -71,6 +72,7 @@ void build(Object& root) {
     addSparks(root, root.Add<SkaterGrind>());
     root.Add<SkaterRun>();
     root.Add<SkaterScore>();
+    root.Add<SkaterAI>();
     AddOutfit(root).skater = skater;
 
     root.SetLayer(Layer::NoQueries);

@@ -41,6 +41,7 @@ struct VisitorInfo;
 class DB {
 public:
     enum class GameMode { MYPARK, OTHERPARK, BATTLE, MISSIONPARK, TOLL };
+    static std::string_view NameOf(GameMode mode);
 
     static constexpr int Version = 1498;
     static constexpr UtcTime UNIX_EPOCH{};

@@ -1,5 +1,6 @@
 // DB: the scene's skaters and bots, spawn points and the shape of the screen.
 #include <algorithm>
+#include <set>
 
 #include <malloc.h>
 
@@ -10,9 +11,15 @@
 #include "game/data/DBTrick.h"
 #include "game/data/NewPlayer.h"
 #include "game/data/TextTools.h"
+#include "game/modes/SkaterAI.h"
 #include "game/skater/Skater.h"
 
 namespace velmora {
+
+std::string_view DB::NameOf(GameMode mode) {
+    constexpr std::string_view kNames[] = {"MYPARK", "OTHERPARK", "BATTLE", "MISSIONPARK", "TOLL"};
+    return kNames[static_cast<int>(mode)];
+}
 
 Skater* DB::GetSkater(const Object& go) const {
     for (Skater* skater : Skaters) {
@@ -49,10 +56,12 @@ void DB::SetBotStockByStr(std::string_view str) {
 }
 
 BotInfo DB::GetBot(std::string_view uname) const {
+    std::set<std::string> inUse;
+    ForEachBot([&inUse](SkaterAI& bot) { inUse.insert(bot.botInfo.UserName); });
+
     for (const BotInfo& bot : BotStock) {
         if (bot.UserName.empty()) continue;
-        // TODO(SkaterAI): for an empty name, pass over a record that an IsAi skater holds as its botInfo.
-        if (uname.empty() || bot.UserName == uname) return bot;
+        if (uname.empty() ? !inUse.contains(bot.UserName) : bot.UserName == uname) return bot;
     }
     if (uname.empty()) Log::Warning("Error : No BotInfo");
     return {std::string(uname), "", std::string(kLegacyDefaultWear), dbTrick->StrTrick, "G"};

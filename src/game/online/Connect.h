@@ -10,16 +10,31 @@
 namespace velmora {
 
 class ConnectLocal;
+class UIController;
 
 class Connect final : public Component {
 public:
     static constexpr std::string_view kCapitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     static constexpr std::string_view kLettersAndDigits = "abcdefghijklmnopqrstuvwxyz1234567890";
 
-    Handle<ConnectLocal> connectLocal;  // set by the scene
-    bool isSuccessLogin = false;
+    // ---- Set by the scene ----
 
-    // TODO(ConnectLambda, ConnectDynamoDB, ConnectStrage): the login routine and the cloud operations.
+    Handle<ConnectLocal> connectLocal;
+    Handle<UIController> _uic;
+
+    // ---- The login (ConnectLogin.cpp) ----
+
+    bool isSuccessLogin = false;
+    bool isReport = false;  // errors may be reported
+    // The login ends in exactly one of these. The last means that there is a save, and that it can't be read.
+    Action ActionSuccessLogin, ActionFailedLogin, ActionDataError;
+
+    // Loads the saved player, or shows the terms and registers a new one.
+    Routine AutoLogin();
+    // An error's text, where it came from, and the game mode.
+    void ErrorReport(const std::string& cd, const std::string& st, std::string_view md);
+
+    // TODO(ConnectLambda, ConnectDynamoDB, ConnectStrage): the cloud operations.
 
     // ---- Registration and the local saves (ConnectSaves.cpp) ----
 
@@ -39,6 +54,11 @@ public:
     void SaveUnlockJib(const Action& actSuccess = {}, const Action& actFailed = {});
     // After a failure the history still goes with the next save that works: the battle did happen.
     void SaveBattleResult(const Action& actSuccess = {}, const Action& actFailed = {});
+
+private:
+    bool loadPlayer();
+    void setGameInfoConst();
+    Routine checkUtcTimeCoroutine();
 };
 
 }  // namespace velmora

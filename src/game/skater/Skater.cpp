@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "game/data/DB.h"
 #include "game/data/DBTrick.h"
+#include "game/modes/SkaterAI.h"
 #include "game/park/ParkEditor.h"
 #include "game/replay/CameraController.h"
 #include "game/skater/SkaterEdit.h"
@@ -98,7 +99,9 @@ void Skater::StartSkater() {
 
 void Skater::startBot() {
     SetMySkater();
-    // TODO(SkaterAI): bind and initialise the driver; a battle's bot takes a bot record's outfit and tricks.
+    skai = Owner().Require<SkaterAI>();
+    skai->Init();
+    // TODO(BattleManager): a battle's bot takes a bot record's outfit and tricks.
     // TODO(UIPopGoPark): a visited park's bot takes the owner's outfit and tricks.
 
     DB& db = DB::instance();
@@ -114,9 +117,11 @@ void Skater::ReStartAsBot() {
     IsOtherPeer = false;
     yy = Owner().EulerAngles().y;
     BindModel();
-    // TODO(SkaterAI): bind and initialise the driver, with the record and the tricks of DB::GetBot(UserName).
     // TODO(ThirdPersonNetwork): start streaming the transform.
     SetMySkater();
+    skai = Owner().Require<SkaterAI>();
+    skai->Init();
+    // TODO(BattleManager): take the record and the tricks of DB::GetBot(UserName).
 }
 
 void Skater::BindModel() {

@@ -21,6 +21,7 @@ class EventReceiver;
 class GameSound;
 class ParkEditor;
 class ParticleEffect;
+class SkaterAI;
 class SkaterEdit;
 class SkaterGrind;
 class SkaterRun;
@@ -47,6 +48,7 @@ public:
     Handle<SkaterRun> skrun;
     Handle<SkaterEdit> skedi;
     Handle<SkaterScore> score;
+    Handle<SkaterAI> skai;  // a bot's only
     Handle<GameSound> sound;
     Handle<Object> CenterOfBalance;  // where the downward rays start
     Handle<Object> UnderOfBalance;   // where the rays along the velocity start

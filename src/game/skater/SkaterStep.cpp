@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "game/data/DB.h"
+#include "game/modes/SkaterAI.h"
 #include "game/replay/CameraController.h"
 #include "game/skater/Riding.h"
 #include "game/skater/Skater.h"
@@ -35,7 +36,7 @@ bool isRollIn(const Object& jib) {
 
 void Skater::onStep() {
     if (IsOtherPeer || IsReplaying() || recoverFromBadNumbers() || isCarriedByARide()) return;
-    // TODO(SkaterAI): a bot's driver sets its inputs here.
+    if (skai) skai->ToFixedUpdate();
     if (!IsAi && isHeldByAMenu()) return;
 
     runTimers();

@@ -1,0 +1,89 @@
+// The login, which runs in the first scene of a launch.
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
+#include "game/data/ConnectLocal.h"
+#include "game/data/DB.h"
+#include "game/data/DateText.h"
+#include "game/data/SaveKeys.h"
+#include "game/data/SavedValue.h"
+#include "game/online/Connect.h"
+#include "game/ui/UIController.h"
+#include "game/ui/UITerms.h"
+
+namespace velmora {
+namespace {
+
+// Older versions kept the date unencrypted, under another key.
+std::optional<UtcTime> readLastLogin() {
+    std::string text;
+    try {
+        text = ReadSavedText(SaveKey::kLastLoginDate).value_or("");
+    } catch (const StoreError& error) {
+        Log::Info("Parse Error:  / {}", error.what());
+        return std::nullopt;
+    }
+    if (text.empty()) text = Prefs::Current().GetText(SaveKey::kLastUtc);
+
+    const std::optional<UtcTime> date = ParseUtcTime(text);
+    if (!date) Log::Info("Parse Error: {} / not a date and time", text);
+    return date;
+}
+
+}  // namespace
+
+Routine Connect::AutoLogin() {
+    co_await checkUtcTimeCoroutine();
+
+    DB& db = DB::instance();
+    const std::optional<std::string> userId = db.GetUserName();
+    if (userId == "") {
+        Log::Info("no user information is stored");
+        _uic->uiTerms->SetTerms();
+        co_await WaitUntil([this] { return !_uic->uiTerms->Owner().IsActive(); });
+        userRegistration();
+        db.UntapMenu = true;
+    } else if (!userId || !loadPlayer()) {
+        ActionDataError();
+        co_return;
+    }
+
+    if (isSuccessLogin) setGameInfoConst();
+    isSuccessLogin ? ActionSuccessLogin() : ActionFailedLogin();
+}
+
+// False when there is a save that can't be read. It is then left just as it is.
+bool Connect::loadPlayer() {
+    const std::optional<UtcTime> lastLogin = readLastLogin();
+    if (!lastLogin) return false;
+    DB::instance().DateLastLogin = *lastLogin;
+    if (!connectLocal->GetFromZDB()) return !Prefs::Current().Has(SaveKey::kLoginCount);
+
+    // TODO(ConnectDynamoDB): when the park is released, first fetch its visitors.
+    connectLocal->UpdateLoginData();
+    isSuccessLogin = true;
+    return true;
+}
+
+void Connect::setGameInfoConst() {
+    isReport = true;
+    // TODO(ConnectDynamoDB): the owners whose parks record no visits.
+}
+
+Routine Connect::checkUtcTimeCoroutine() {
+    // TODO(ConnectLambda): ask the server, and take the device's clock only when that fails.
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    DB& db = DB::instance();
+    db.UtcMilSec = Milliseconds(Time::Utc() - DB::UNIX_EPOCH).count();
+    db.UtcSec = std::floor(db.UtcMilSec / 1000);
+    db.LastGetRealTime = Time::Real();
+    db.GapDeviceTime = Milliseconds(db.GetUtcTime(true).time_since_epoch() - Time::Local().time_since_epoch()).count();
+    co_return;
+}
+
+void Connect::ErrorReport(const std::string& /*cd*/, const std::string& /*st*/, std::string_view /*md*/) {
+    // TODO(ConnectDynamoDB): send it, if isReport.
+}
+
+}  // namespace velmora

@@ -1,0 +1,194 @@
+#include "scenes/screens/SkateScreen.h"
+
+#include "engine/widgets/Stick.h"
+#include "game/modes/ProgressManager.h"
+#include "game/ui/SmallWidgets.h"
+#include "game/ui/UIController.h"
+#include "game/ui/UIDialog.h"
+#include "game/ui/UISkate.h"
+#include "scenes/screens/Theme.h"
+
+namespace velmora {
+namespace {
+
+constexpr Vec2 kStickCenter(240, 220);  // from the bottom corner
+constexpr float kStickSize = 290;
+constexpr float kStickReach = 95;
+constexpr float kRoundButton = 124;
+constexpr float kPillRadius = 18;
+
+struct StickParts {
+    Widget& base;
+    ButtonUD& button;
+    Object& touchArea;
+};
+
+StickParts addStick(Canvas& canvas, const char* name, Vec2 corner, const StickOptions& options, std::optional<Key> key,
+                    Color knobColor, Icon icon, const Words& caption) {
+    const Vec2 center = kStickCenter * Vec2(corner == anchor::kBottomLeft ? 1 : -1, 1);
+    Widget& base = AddPlate(canvas, name, Placement::CenteredAt(corner, center, Vec2(kStickSize)),
+                            {theme::kNavy.WithAlpha(0.3f), kInfinity});
+    base.Add<Plate>(PlateStyle{kWhite.WithAlpha(0.5f), kInfinity, /*stroke=*/3});
+
+    // A thumb need not find the ring exactly.
+    Widget& touchArea = base.AddChild("touchArea", Placement::Fill(-75));
+    touchArea.blocksTouches = true;
+
+    Widget& knob = AddPlate(base, "knob", Placement::At(anchor::kCenter, {}, Vec2(156)),
+                            {knobColor, kInfinity, 0, knobColor.Shaded(0.86f)});
+    AddIcon(knob, Placement::At(anchor::kCenter, {0, 22}, Vec2(70)), icon, 66, theme::kNavy);
+    AddLabel(knob, Placement::At(anchor::kCenter, {0, -28}, {116, 34}), caption, {28, Typeface::Heavy, theme::kNavy});
+
+    base.Add<Stick>(options).knob = knob;
+    return {base, base.Add<ButtonUD>(key), touchArea.Owner()};
+}
+
+void addSticks(Canvas& canvas, UISkate& hud, UIController& controller) {
+    const StickParts push =
+        addStick(canvas, "UISkate.btnPush", anchor::kBottomLeft,
+                 {"Horizontal", "Vertical", kStickReach, /*followsFinger=*/false, PadStick::Left, /*padPresses=*/true},
+                 std::nullopt, kWhite.WithAlpha(0.9f), Icon::Up, {"PUSH", "プッシュ"});
+    const StickParts ollie =
+        addStick(canvas, "UISkate.btnOllie", anchor::kBottomRight,
+                 {"HorizontalOllie", "VerticalOllie", kStickReach, /*followsFinger=*/true, PadStick::Right},
+                 Key::Action, theme::kCyan.WithAlpha(0.92f), Icon::Skateboard, {"OLLIE", "オーリー"});
+    hud.btnPush = push.button;
+    hud.btnOllie = ollie.button;
+    controller.rectUiJoyStick = push.base;
+    controller.rectUiJoyStickOllie = ollie.base;
+    controller.dialog->goExtJoyL = push.touchArea;
+    controller.dialog->goExtJoyR = ollie.touchArea;
+}
+
+const Placement kButtonPicture = Placement::At(anchor::kCenter, {0, 15}, Vec2(60));
+
+Button& addIconButton(Widget& parent, const char* name, const Placement& placement, Icon icon, const Words& caption) {
+    Widget& button = AddRoundButton(parent, name, placement, caption);
+    AddIcon(button, kButtonPicture, icon, 54);
+    return button.Owner().Require<Button>();
+}
+
+// No font has a board on two wheels, so it is drawn here.
+Button& addManualButton(Widget& parent, const char* name, const Placement& placement, float tilt,
+                        const Words& caption) {
+    Widget& button = AddRoundButton(parent, name, placement, caption);
+    Widget& board = button.AddChild("board", kButtonPicture);
+    board.Owner().SetLocalEulerAngles({0, 0, tilt});
+    AddPlate(board, "deck", Placement::At(anchor::kCenter, {0, 5}, {66, 8}), {kWhite, kInfinity});
+    for (const float x : {-18.f, 18.f})
+        AddPlate(board, "wheel", Placement::At(anchor::kCenter, {x, -8}, Vec2(13)), {kWhite, kInfinity});
+    return button.Owner().Require<Button>();
+}
+
+void addButtons(Widget& root, UISkate& hud) {
+    Widget& others = root.AddChild("others", Placement::Fill());
+    hud.goOthers = others.Owner();
+
+    Widget& corner = others.AddChild("corner", Placement::Fill());
+    hud.btnReturn =
+        addIconButton(corner, "UISkate.btnReturn", Placement::At(anchor::kTopRight, {-44, -40}, Vec2(kRoundButton)),
+                      Icon::Flag, {"RETURN", "もどる"});
+
+    // On an arc round the ollie stick, within the right thumb's reach.
+    Widget& modes = others.AddChild("modes", Placement::Fill());
+    const auto onArc = [](float degrees) {
+        const Vec2 way(std::cos(Radians(degrees)), std::sin(Radians(degrees)));
+        return Placement::CenteredAt(anchor::kBottomRight, kStickCenter * Vec2(-1, 1) + way * 290.f,
+                                     Vec2(kRoundButton));
+    };
+    hud.btnRun = addIconButton(modes, "UISkate.btnRun", onArc(63), Icon::Run, {"RUN", "走る"});
+    hud.btnCoffin = addIconButton(modes, "UISkate.btnCoffin", onArc(92), Icon::LieDown, {"COFFIN", "コフィン"});
+    hud.btnNoseManual = addManualButton(modes, "UISkate.btnNoseManual", onArc(121), -22, {"NOSE", "ノーズ"});
+    hud.btnTailManual = addManualButton(modes, "UISkate.btnTailManual", onArc(150), 22, {"MANUAL", "マニュアル"});
+    hud.btnSkateBack =
+        addIconButton(modes, "UISkate.btnSkateBack", onArc(106), Icon::Skateboard, {"SKATE", "スケート"});
+    Hidden(*hud.btnSkateBack);
+
+    Widget& hint = AddPlate(modes, "howOllie", Placement::At(anchor::kBottomRight, {-44, 600}, {520, 140}),
+                            {theme::kGlass, kPillRadius});
+    AddIcon(hint, Placement::At(anchor::kLeft, {22, 0}, Vec2(70)), Icon::Swipe, 64, theme::kCyan);
+    AddLabel(hint, Placement::Inset(108, 14, 20, 14),
+             {"Hold OLLIE and let go to jump.\nSlide sideways to spin,\nup or down to flip.",
+              "オーリーを押して離すとジャンプ\n左右にずらすとスピン\n上下にずらすと宙返り"},
+             {.size = 27, .align = anchor::kLeft});
+    hud.goHowOllie = Hidden(hint);
+}
+
+// A strip in the left column, `top` from its top, hidden until the HUD has something to put on it.
+Widget& addStrip(Widget& column, const char* name, float top, Vec2 size, Color color = theme::kGlass) {
+    Widget& strip = AddPlate(column, name, Placement::At(anchor::kTopLeft, {0, -top}, size), {color, kPillRadius});
+    Hidden(strip);
+    return strip;
+}
+
+void addScore(Widget& column, UISkate& hud) {
+    hud.rectScore = addStrip(column, "score", 0, {300, 116});
+    hud.txScore = AddLabel(*hud.rectScore, Placement::Fill(), "", {88, Typeface::Heavy});
+    hud.rectTrickName = addStrip(column, "trick", 124, {300, 64});
+    hud.txTrick = AddLabel(*hud.rectTrickName, Placement::Fill(), "", {38});
+    hud.rectTrickNameNext = addStrip(column, "next", 196, {300, 50});
+    hud.txTrickNext =
+        AddLabel(*hud.rectTrickNameNext, Placement::Fill(), "", {28, Typeface::Bold, Color::Hex(0xd5e2f2)});
+
+    // Beside the multiplier, however wide that is.
+    Widget& smooth =
+        AddPlate(*hud.rectTrickName, "smooth", {anchor::kRight, anchor::kRight, anchor::kLeft, {10, 0}, {210, 64}},
+                 {theme::kGold, kPillRadius});
+    AddLabel(smooth, Placement::Fill(8), "SMOOTH", {34, Typeface::Heavy, theme::kNavy});
+    hud.goSmooth = Hidden(smooth);
+}
+
+void addAwards(Widget& column, UISkate& hud) {
+    Widget& ex = addStrip(column, "ex", 280, {420, 124});
+    hud.goEx = ex.Owner();
+    hud.txEx = AddLabel(ex, Placement::Inset(26, 10, 26, 48), "", {54, Typeface::Heavy, theme::kGold, anchor::kLeft});
+    hud.txExDetail = AddLabel(ex, Placement::Inset(26, 74, 26, 14), "", {.size = 26, .align = anchor::kLeft});
+
+    Widget& level = addStrip(column, "level", 412, {420, 176});
+    hud.goLv = level.Owner();
+    hud.txLvTrick = AddLabel(level, Placement::At(anchor::kTop, {0, -14}, {380, 46}), "", {32, Typeface::Heavy});
+    const auto cell = [&](float x, float y, float size, Color color) -> Label& {
+        return AddLabel(level, Placement::At(anchor::kCenter, {x, y}, {150, 50}), "", {size, Typeface::Heavy, color});
+    };
+    hud.txLvBefor = cell(-110, -2, 40, kWhite);
+    hud.txLvAfter = cell(110, -2, 40, theme::kCyan);
+    hud.txLvScoreBefor = cell(-110, -50, 28, kWhite);
+    hud.txLvScoreAfter = cell(110, -50, 28, theme::kCyan);
+    AddIcon(level, Placement::At(anchor::kCenter, {0, -24}, Vec2(56)), Icon::ArrowForward, 48, theme::kGold);
+}
+
+void addMissionParts(Widget& root, UISkate& hud) {
+    Widget& record =
+        AddPlate(root, "missionRecord", Placement::At(anchor::kTop, {0, -40}, {320, 96}), {theme::kGlass, kPillRadius});
+    hud.txScoreMis = AddLabel(record, Placement::Fill(12), "0", {64, Typeface::Heavy, theme::kGold});
+    hud.goScoreMis = Hidden(record);
+
+    // Its soft top edge lies above the widget itself.
+    Widget& fog = AddPlate(root, "fallFog", Placement::Inset(0, 1500, 0, -500), {kWhite});
+    AddPlate(fog, "edge", {anchor::kTopLeft, anchor::kTopRight, anchor::kBottom, {}, {0, 400}},
+             {.color = kWhite.WithAlpha(0), .bottom = kWhite});
+    hud.rectFallFog = fog;
+    Hidden(fog);
+}
+
+}  // namespace
+
+void AddSkateScreen(Scene& scene, UIController& controller, ProgressManager& progress) {
+    Canvas& canvas = AddCanvas(scene, "SkateCanvas", kHudCanvas);
+    UISkate& hud = canvas.Add<UISkate>();
+    Widget& root = canvas.AddChild("SkateUI", Placement::Fill());
+    controller.goUiOnSkate = root.Owner();
+    progress.goCanvasSkate = Hidden(canvas);
+
+    addMissionParts(root, hud);
+    addButtons(root, hud);
+    hud.rectAllScore = root.AddChild("scores", Placement::At(anchor::kTopLeft, {44, -40}, {}));
+    addScore(*hud.rectAllScore, hud);
+    addAwards(*hud.rectAllScore, hud);
+
+    Canvas& sticks = AddCanvas(scene, "StickCanvas", kSticksCanvas);
+    addSticks(sticks, hud, controller);
+    progress.goCanvasJoy = Hidden(sticks);
+}
+
+}  // namespace velmora

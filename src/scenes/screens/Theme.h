@@ -1,0 +1,69 @@
+// The look of every screen, and the kit that they are built from.
+#pragma once
+
+#include <string>
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Plate.h"
+
+namespace velmora {
+
+class Scene;
+
+namespace theme {
+inline constexpr Color kNavy{0, 0.02f, 0.08f};
+inline constexpr Color kPanel = Color{0.02f, 0.05f, 0.13f, 0.94f};
+inline constexpr Color kGlass = kNavy.WithAlpha(0.62f);  // over the park, while skating
+inline constexpr Color kCyan = Color::Hex(0x1fdcf2);     // the player, and the main action
+inline constexpr Color kGold = Color::Hex(0xffcf3f);
+inline constexpr Color kQuiet = Color::Hex(0xa9b8cf);  // text of the second rank
+inline constexpr float kPanelRadius = 36;
+inline constexpr float kButtonHeight = 104;
+}  // namespace theme
+
+// Of the Material icon font.
+enum class Icon : char32_t {
+    ArrowForward = 0xe5c8,
+    Flag = 0xe153,
+    LieDown = 0xe630,
+    Run = 0xe566,
+    Skateboard = 0xe511,
+    Swipe = 0xe9ec,
+    Up = 0xe316,
+};
+
+// From back to front.
+enum CanvasOrder { kSticksCanvas, kHudCanvas, kMenuCanvas, kDialogCanvas, kTermsCanvas };
+
+// What a label says in each language. It follows the language setting.
+struct Words {
+    Words(const char* both) : Words(both, both) {}
+    Words(std::string inEnglish, std::string inJapanese)
+        : english(std::move(inEnglish)), japanese(std::move(inJapanese)) {}
+
+    std::string english;
+    std::string japanese;
+};
+
+enum class Emphasis { Main, Plain };
+
+// A widget that the rules keep in a field is named after it, "UIDialog.btnOk", which is how the driver finds it.
+Canvas& AddCanvas(Scene& scene, std::string name, CanvasOrder order);
+// Dims what is behind it, and keeps touches from it.
+Widget& AddVeil(Widget& parent, std::string name);
+Widget& AddPanel(Widget& parent, std::string name, const Placement& placement);
+Widget& AddPlate(Widget& parent, std::string name, const Placement& placement, const PlateStyle& style);
+
+Label& AddLabel(Widget& parent, const Placement& placement, const Words& words, const LabelStyle& style = {});
+Label& AddIcon(Widget& parent, const Placement& placement, Icon icon, float size, Color color = kWhite);
+
+Button& AddButton(Widget& parent, std::string name, const Placement& placement, const Words& caption,
+                  Emphasis emphasis);
+// For over the park. Its picture goes in the upper part of the returned widget, which carries the Button.
+Widget& AddRoundButton(Widget& parent, std::string name, const Placement& placement, const Words& caption);
+
+// The object of a widget that starts out hidden.
+Object& Hidden(Component& widget);
+
+}  // namespace velmora

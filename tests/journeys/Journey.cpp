@@ -1,0 +1,54 @@
+#include "journeys/Journey.h"
+
+#include <algorithm>
+
+#include "game/data/DB.h"
+#include "game/skater/Skater.h"
+#include "support/OwnPark.h"
+
+namespace velmora {
+
+void Journey::Start(std::uint64_t seed) {
+    Quit();
+    driver.emplace(DriverOptions{.locations = {.data = folder.Get()}, .seed = seed});
+}
+
+void Journey::StartAsNewPlayer(std::uint64_t seed) {
+    Start(seed);
+    Play("tap UITerms.btnAccept\nwait 0.5");
+}
+
+void Journey::StartInPark(const std::vector<Jib>& jibs, bool withBots) {
+    StartAsNewPlayer();
+    PrepareOwnPark(jibs, withBots);
+    Start();
+    Play("wait 0.5");
+}
+
+void Journey::Quit() {
+    if (!driver) return;
+    driver->Close();
+    EXPECT_TRUE(driver->IsClean());
+    driver.reset();
+}
+
+nlohmann::json Journey::Play(const std::string& script) {
+    nlohmann::json answer;
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines >> std::ws, line);) {
+        answer = driver->Run(line);
+        if (answer["ok"] == false) throw std::runtime_error(line + ": " + answer["error"].get<std::string>());
+    }
+    return answer;
+}
+
+bool Journey::Shows(const std::string& part) {
+    const std::vector<std::string> texts = Play("state")["texts"];
+    return std::ranges::any_of(texts, [&part](const std::string& text) { return text.find(part) != text.npos; });
+}
+
+Skater& Journey::Player() {
+    return *DB::instance().Skaters.at(0);
+}
+
+}  // namespace velmora

@@ -1,0 +1,44 @@
+// The base of every journey: the real game in a temporary data folder, played through the driver.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "drive/Driver.h"
+#include "game/park/Jib.h"
+#include "support/TempFolder.h"
+
+namespace velmora {
+
+class Skater;
+
+class Journey : public testing::Test {
+protected:
+    // Ends the running launch, if there is one, and starts the next in the same folder.
+    void Start(std::uint64_t seed = 1);
+    // A first launch, through the terms, to a skater who stands in a generated park with five bots.
+    void StartAsNewPlayer(std::uint64_t seed = 1);
+    // The player's second launch, in an own park of just these jibs, with or without bots. The skater stands at
+    // (120, 0, 0) and faces the origin.
+    void StartInPark(const std::vector<Jib>& jibs, bool withBots = false);
+    // Fails the test if an exception escaped during the launch.
+    void Quit();
+
+    // Runs driver commands, one a line, and returns the last answer. The first that fails ends the test.
+    nlohmann::json Play(const std::string& script);
+    // Whether some visible text contains that.
+    bool Shows(const std::string& part);
+
+    static Skater& Player();
+
+    TempFolder folder;
+    std::optional<Driver> driver;
+
+private:
+    void TearDown() override { Quit(); }
+};
+
+}  // namespace velmora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/data/DB.h"
+#include "game/data/DBJib.h"
+#include "game/data/SaveKeys.h"
+#include "game/data/TextTools.h"
+#include "game/data/store/ZDatabase.h"
+#include "support/ParkTexts.h"
+
+namespace velmora {
+
+// Changes the logged-in player's save, so that the next launch opens an own park of just these jibs. The player comes
+// to own as many of each kind as that takes.
+inline void PrepareOwnPark(const std::vector<Jib>& jibs, bool withBots) {
+    const DB& db = DB::instance();
+    JibUnlocks unlocks = *JibUnlocks::Parse(db.StrUnlockJib);
+    for (const Jib& jib : jibs) {
+        std::erase_if(unlocks.pairs, [&jib](const JibUnlocks::Owned& owned) { return owned.kind == jib.idPrefab; });
+        unlocks.pairs.push_back({jib.idPrefab, JibStockInfo::kUnlimited});
+    }
+    ZDatabase::WriteEnc(SaveKey::kUnlockJib, unlocks.Text());
+    ZDatabase::WriteEnc(SaveKey::kBot, BoolText(withBots));
+    ReplaceFile(db.GetParkJsonPath(), ParkText(jibs));
+}
+
+}  // namespace velmora
