@@ -11,7 +11,10 @@ namespace velmora {
 
 // Changes the logged-in player's save, so that the next launch opens an own park of just these jibs. The player comes
 // to own as many of each kind as that takes.
-inline void PrepareOwnPark(const std::vector<Jib>& jibs, bool withBots) {
+inline void PrepareOwnPark(std::vector<Jib> jibs, bool withBots) {
+    // A file without a row is no park, so an empty one gets a slab in a far corner.
+    if (jibs.empty()) jibs.push_back(Placed(0, {-150, 0, -150}));
+
     const DB& db = DB::instance();
     JibUnlocks unlocks = *JibUnlocks::Parse(db.StrUnlockJib);
     for (const Jib& jib : jibs) {
