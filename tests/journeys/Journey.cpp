@@ -19,7 +19,7 @@ void Journey::StartAsNewPlayer(std::uint64_t seed) {
 }
 
 void Journey::StartInPark(const std::vector<Jib>& jibs, bool withBots) {
-    StartAsNewPlayer();
+    if (!driver) StartAsNewPlayer();
     PrepareOwnPark(jibs, withBots);
     Start();
     Play("wait 0.5");

@@ -27,6 +27,8 @@ constexpr States kAllowedOffTheGround{AIR,     OLLIE, RANDING,    GRIND,        
 constexpr States kAllowedDuringAFade{CROUCH,  OLLIE,  RANDING, GRIND,  FALLOVER,     RUN,        RUNRANDING,
                                      RUNJUMP, RUNEND, POSE,    COFFIN, COFFINRETURN, TAILMANUAL, NOSEMANUAL};
 
+constexpr float kFadeOver = -0.1f;  // s; a fade counts for a little longer than it lasts
+
 // The faster or rougher the ride, the lower the skater stands.
 constexpr std::array<std::string_view, 3> kIdleClips{"IdleHigh", "IdleMiddle", "IdleLow"};
 constexpr float kBrisk = 5;  // m/s
@@ -171,6 +173,8 @@ SkaterState::State SkaterState::enterGrind() {
     const bool lying = Is({COFFIN, COFFINJUMP});
     const CameraController* camera = sk_->cameraController;
     const bool isPreview = camera && camera->mode == CameraController::ModeCamera::TABTRICK;
+    // A held trick's long fade would outlast a short rail, and bar the AIR that leads to the landing and its score.
+    timeFade_ = kFadeOver;
     if (!lying) toCrossFade(GrindName, isPreview ? 0.2f : 0);
 
     switch (sk_->grind->grindType) {
@@ -214,7 +218,7 @@ void SkaterState::restart(std::string_view name, float fade) {
 }
 
 bool SkaterState::isFading() const {
-    return timeFade_ > -0.1f;
+    return timeFade_ > kFadeOver;
 }
 
 bool SkaterState::isTilted() const {
