@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Prefs.h"
 #include "game/data/DB.h"
 #include "game/data/DBJib.h"
 #include "game/data/SaveKeys.h"
@@ -22,7 +23,7 @@ inline void PrepareOwnPark(std::vector<Jib> jibs, bool withBots) {
         unlocks.pairs.push_back({jib.idPrefab, JibStockInfo::kUnlimited});
     }
     ZDatabase::WriteEnc(SaveKey::kUnlockJib, unlocks.Text());
-    ZDatabase::WriteEnc(SaveKey::kBot, BoolText(withBots));
+    Prefs::Current().SetText(SaveKey::kBot, BoolText(withBots));
     ReplaceFile(db.GetParkJsonPath(), ParkText(jibs));
 }
 

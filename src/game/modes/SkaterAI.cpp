@@ -159,6 +159,8 @@ void SkaterAI::stepOnTheGround() {
         onBrake_ = skater.Rigi->Speed() >= 2;
     }
 
+    // A jump can end without a landing, and the bot would then roll straight on until the world ends.
+    if (targetType_ == TargetType::NONE && skater.skst->state == State::IDLE) GetTarget();
     if (targetType_ == TargetType::DANSA) return jumpTheStep();
     targetType_ == TargetType::WALL ? steerRoundTheWall() : lookForObstacles();
     if (jumpsAtTheLip()) return;
