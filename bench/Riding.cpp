@@ -84,7 +84,7 @@ void frame(benchmark::State& state) {
     }
 }
 
-// The heap after ten minutes of riding, by when most clips have been baked, and after an hour more.
+// The heap after ten minutes of riding, by when the clips have been baked, and after an hour more.
 void anHour(benchmark::State& state) {
     Player player;
     const auto heapAfter = [&player](int minutes) {

@@ -3,7 +3,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/audio/Sound.h"
 #include "engine/scene/Component.h"
 
 namespace velmora {
@@ -45,8 +47,10 @@ private:
     // neither. So a "railto" waits a frame, to see whether a "rail" cancels it.
     enum class RailTo { None, Waiting, Cancelled };
 
+    void onStart() override;
     void onFrame() override;
 
+    std::vector<SoundPtr> madeAhead_;
     std::string currentClipName_;
     bool oneMute_ = false;
     RailTo flgRailTo_ = RailTo::None;
