@@ -82,7 +82,7 @@ void build(Object& root) {
 
     skater.txmName = addLine(root, "txName", 0.36f, /*isRank=*/false);
     skater.txmRank = addLine(root, "txRank", 0.55f, /*isRank=*/true);
-    root.AddChild("defCamLocator", {0, 1.9f, -2.2f}).SetLocalEulerAngles({18, 0, 0});
+    root.AddChild("defCamLocator", {0, 1.6f, -2.4f}).SetLocalEulerAngles({2, 0, 0});
     root.AddChild("menuCamLocator", {0, 1.15f, 2.2f}).SetLocalEulerAngles({4, 180, 0});
 }
 

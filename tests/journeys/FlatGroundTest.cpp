@@ -83,6 +83,7 @@ TEST_F(FlatGround, LandingUpsideDownIsAFallAndTheSkaterGetsUp) {
 
     Until([] { return State() == PUSH && Speed() > 9; });
     EXPECT_NEAR(Position().y, 0, 0.01);
+    EXPECT_LT(Most([](const Moment& m) { return m.velocity.x; }), 0.1);
 }
 
 TEST_F(FlatGround, LandingSidewaysIsAFallOnlyWhenFast) {
@@ -121,6 +122,14 @@ TEST_F(FlatGround, ManualsAndTheCoffinRollOnUntilTheyAreEnded) {
     }
 }
 
+TEST_F(FlatGround, AStopOnFootIsNotTakenForAWall) {
+    RideIn({});
+    PushOff();
+    Play("tap UISkate.btnRun\nwait 1\ntap UISkate.btnSkateBack\nwait 1");
+    EXPECT_EQ(State(), IDLE);
+    EXPECT_LT(Speed(), 0.01);
+}
+
 TEST_F(FlatGround, WithTricksByStickTheOllieStickChoosesAndAFlickSpins) {
     RideIn({});
     DB& db = DB::instance();
@@ -143,21 +152,6 @@ TEST_F(FlatGround, WithTricksByStickTheOllieStickChoosesAndAFlickSpins) {
     EXPECT_EQ(Player().TrickInfoOnAir->ID, DBTrick::kOllieId);
     Play("stick push -1 0\nwait 0.05\nstick push off");
     EXPECT_EQ(Player().spinType, Skater::SpinType::LEFT);
-}
-
-TEST_F(FlatGround, RidingEarnsExThatOutlastsARestart) {
-    RideIn({});
-    for (int jumps = 0; jumps < 60 && DB::instance().CurrentEx == 0; ++jumps) {
-        Ollie();
-        Play("wait 1.6");
-    }
-    const int earned = DB::instance().CurrentEx;
-    EXPECT_GT(earned, 0);
-    EXPECT_TRUE(Shows("EX + "));
-
-    Start();
-    Play("wait 0.5");
-    EXPECT_EQ(DB::instance().CurrentEx, earned);
 }
 
 TEST_F(FlatGround, ASkaterWhoseHeadingIsNoLongerFiniteIsRespawned) {

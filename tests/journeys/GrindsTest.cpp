@@ -112,6 +112,15 @@ TEST_F(Grinds, ACarveUpAQuarterPipeLocksOntoItsCopingUntilTheSkaterSteersOff) {
     EXPECT_GT(Player().score->Points, 3);
 }
 
+TEST_F(Grinds, AStalledSkaterIsThrownOff) {
+    RideIn({Ahead(40, 43)});
+    JumpOn();
+    Player().Halt();
+    Until([] { return Position().y < 0.01f; }, 3);
+    EXPECT_NEAR(SecondsIn(GRIND), 1.1, 0.15);
+    EXPECT_GT(std::abs(Position().z), 0.5);
+}
+
 TEST_F(Grinds, ARailThatIsCrossedOrPassedUnderIsNotCaught) {
     RideIn({Ahead(39, 32, 0, 70), Ahead(29, 70, 0.45f)});
     PushOff();

@@ -10,20 +10,20 @@ ParticleStyle SparkStyle(int level) {
         float cone;
         Color color;
     };
-    constexpr Shower kShowers[] = {{140, 5.5f, 38, Color::Hex(0xffc040)},
-                                   {300, 11, 24, Color::Hex(0xffd860)},
-                                   {520, 18, 18, Color::Hex(0xfff0b0)}};
+    constexpr Shower kShowers[] = {{260, 5, 60, Color::Hex(0xffc81e)},
+                                   {520, 11.5f, 34, Color::Hex(0xffdc32)},
+                                   {900, 19, 26, Color::Hex(0xfff070)}};
     const Shower& shower = kShowers[level];
     return {.rate = shower.rate,
             .cone = shower.cone,
             .radius = 0.05f,
             .speed = shower.speed,
             .life = 0.4f,
-            .variation = 0.45f,
-            .startSize = 0.035f,
-            .endSize = 0.015f,
+            .variation = 0.35f,
+            .startSize = 0.06f,
+            .endSize = 0.03f,
             .startColor = shower.color,
-            .endColor = Color::Hex(0xff4a10, 0.6f),
+            .endColor = Color::Hex(0xff6a10, 0.9f),
             .stretch = 0.022f};
 }
 

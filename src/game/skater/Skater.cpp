@@ -193,6 +193,7 @@ void Skater::ToReplay(bool isr) {
         flgRepFrom_ = skrun->OnRun ? Gait::OnFoot : skst->Is({COFFIN, COFFINJUMP}) ? Gait::Lying : Gait::Riding;
         skst->state = REPLAY;
         posRep_ = Tra->Position();
+        Halt();
         return;
     }
 

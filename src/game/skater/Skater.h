@@ -132,6 +132,8 @@ public:
 
     // Eases the body towards standing on a surface while facing `yy`.
     void toHorizontalGround(Vec3 hitnormal);
+    // Stops dead. Merely clearing the velocity would be taken for a wall, and bounce the skater backwards.
+    void Halt();
     // Lying on the board.
     void Coffin(bool isStart);
     void ToManual(bool ism, bool isTail);

@@ -141,6 +141,7 @@ void Skater::rgd() {
     } else {
         // Drop back in from above, facing the middle of the park.
         CancelCall("rgd");
+        Halt();
         Tra->Translate(kUp * 5.f, Space::World);
         Tra->LookAt(kUp * Tra->Position().y);
     }

@@ -73,9 +73,8 @@ bool isOverTheVoid(int mission) {
 
 void Skater::ToEntry() {
     CancelCall("ToEntry");
-    Rigi->SetVelocity(kZero);
+    Halt();
     Rigi->SetAngularVelocity(kZero);
-    PreVel = kZero;  // or the stop would be taken for a wall, and bounce the skater backwards
     Tra->SetLocalScale(kOne);
     IsNollie = false;
     grind->ResetOneTrick();
@@ -164,7 +163,7 @@ void Skater::watchForMissionFalls() {
         if (height >= -3) return;
 
         // TODO(MissionManager): while an attempt runs, end it instead.
-        Rigi->SetVelocity(kZero);
+        Halt();
         if (!IsPending("ToEntry")) CallLater("ToEntry", 3, &Skater::ToEntry);
     } else if (isOverTheVoid(currentMission()) && !IsPending("falled")) {
         skeui->ShowFallFog(true);

@@ -28,6 +28,7 @@ void SkaterRun::RunStart() {
 void SkaterRun::RunEnd() {
     skater->sound->stop();
     skater->skst->ToState(IDLE);
+    skater->PreVel = kZero;  // it is still that of the last ride
     OnRun = false;
     ActivateRunPlate(false);
 }

@@ -70,7 +70,7 @@ bool Skater::isCarriedByARide() {
 bool Skater::isHeldByAMenu() {
     if (!uiController) return false;
     if (isMode(DB::GameMode::BATTLE)) {
-        if (uiController->dialog->IsDialogActive() && !Rigi->IsKinematic()) Rigi->SetVelocity(kZero);
+        if (uiController->dialog->IsDialogActive() && !Rigi->IsKinematic()) Halt();
         return false;
     }
     if (score->OnRecordMission) return false;
@@ -142,6 +142,11 @@ void Skater::bounceOffWalls() {
     if (!skst->Is({IDLE, TURNRIGHT, TURNLEFT}) || Rigi->Speed() - Length(PreVel) >= -2) return;
     const Vec3 angles = Tra->EulerAngles();
     if (angles.x < 1 && angles.z < 1) Rigi->AddForce(PreVel * -800.f);
+}
+
+void Skater::Halt() {
+    Rigi->SetVelocity(kZero);
+    PreVel = kZero;
 }
 
 void Skater::readPushStick() {

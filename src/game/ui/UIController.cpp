@@ -92,7 +92,7 @@ void UIController::askToQuit() {
         FrameLoop::Current().RequestQuit();
     };
     dialog->PutDialogYesNo(Localized("Would you like to quit this app？", "ゲームを終了しますか？"));
-    skater->Rigi->SetVelocity(kZero);
+    skater->Halt();
 }
 
 void UIController::RemoveSkaters() {
