@@ -23,10 +23,10 @@ protected:
 
 TEST_F(SkaterServices, MeetingAnotherSkaterIsOneShoveOrInABattleAKnockAway) {
     RideIn({});
-    PutPeer({100, 0, 0.82f});
-    PushOff();
-    UntilDistance(20);
+    Player().skst->ToState(IDLE, true);
+    PutPeer({120.82f, 0, 0});
     Play("wait 0.5");
+    EXPECT_NEAR(Velocity().x, -5000.f / 60 * 0.02f, 0.01);
     EXPECT_NEAR(Most([](const Moment& m) { return m.velocity.y; }), 5000.f / 60 * 0.02f, 0.25);
     EXPECT_EQ(Player().CntBump, 0);
 
