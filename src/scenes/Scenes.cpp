@@ -17,6 +17,7 @@
 #include "scenes/CameraRig.h"
 #include "scenes/ParkScenery.h"
 #include "scenes/SkaterPeer.h"
+#include "scenes/screens/AdScreen.h"
 #include "scenes/screens/DialogScreen.h"
 #include "scenes/screens/SkateScreen.h"
 #include "scenes/screens/TermsScreen.h"
@@ -43,6 +44,7 @@ void addScreens(Scene& scene, UIController& controller, ProgressManager& progres
     controller.uiTerms = AddTerms(scene);
     controller.uiTerms->gob = controller.dialog->Owner();
     AddSkateScreen(scene, controller, progress);
+    AddAdScreen(scene, controller);
 }
 
 void buildSoloPark(Scene& scene) {

@@ -19,6 +19,7 @@ SystemLanguage localeLanguage() {
         if (locale.starts_with("ja")) return SystemLanguage::Japanese;
         if (locale.starts_with("ru")) return SystemLanguage::Russian;
         if (locale.starts_with("pt")) return SystemLanguage::Portuguese;
+        if (locale.starts_with("id")) return SystemLanguage::Indonesian;
         const bool plain = locale.starts_with("C") || locale == "POSIX";
         return plain || locale.starts_with("en") ? SystemLanguage::English : SystemLanguage::Other;
     }

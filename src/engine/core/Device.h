@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-enum class SystemLanguage { English, Japanese, Russian, Portuguese, Other };
+enum class SystemLanguage { English, Japanese, Russian, Portuguese, Indonesian, Other };
 
 struct Device {
     std::string model = "PC";

@@ -4,6 +4,7 @@
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterScore.h"
 #include "game/ui/UISkate.h"
+#include "game/ui/ads/AdMobOpen.h"
 
 namespace velmora {
 
@@ -34,7 +35,8 @@ void Skater::awardEx() {
     score->Points = 0;
     score->SumExScore = 0;
     // TODO(Connect): in a visited park, add the EX to the visit.
-    // TODO(AdMobOpen): outside the amusement park, load an app-open ad if none has been tried.
+    AdMobOpen& openAd = AdMobOpen::instance();
+    if (DB::instance().gameMode != DB::GameMode::TOLL && !openAd.FlgOpenAdTryLoad) openAd.LoadAppOpenAd();
 }
 
 }  // namespace velmora

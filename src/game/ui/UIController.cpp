@@ -13,6 +13,7 @@
 #include "game/replay/CameraController.h"
 #include "game/skater/Skater.h"
 #include "game/ui/UIDialog.h"
+#include "services/ads/HouseAds.h"
 
 namespace velmora {
 
@@ -31,7 +32,7 @@ void UIController::Init(Skater& s) {
     SetS(s);
     // TODO(UIMainMenu): bind the back button, and initialise the menu's screens.
     OpenSkate();
-    // TODO(AdMobInterstitial): start the advertising's timers.
+    initAds();
 }
 
 void UIController::SetS(Skater& s) {
@@ -55,7 +56,8 @@ void UIController::OpenMenu() {
     if (skater->IsSwitched()) skater->SwitchStance();
     LookToLight();
     ForEachBot([](SkaterAI& bot) { bot.ToPause(true); });
-    // TODO(UIMainMenu): show the header and the menu, pose the skater and the camera, and pace the advertising.
+    // TODO(UIMainMenu): show the header and the menu, and pose the skater and the camera.
+    paceAdsOnMenu();
 }
 
 // The menu's portrait should not be in the skater's own shadow.
@@ -74,8 +76,9 @@ void UIController::ShowSkateUI(bool isShow) {
 }
 
 void UIController::onFrame() {
-    if (skater && Input::Current().KeyDown(Key::Back)) back();
-    // TODO(AdMobBanner): the banner's timer.
+    if (!skater) return;
+    if (Input::Current().KeyDown(Key::Back) && !HouseAds::Current().CloseFullScreen()) back();
+    if (!IsMenu()) countTowardsBanner();
     // TODO(MissionManager): hold the skater still while a mission waits behind the menu.
 }
 

@@ -1,11 +1,13 @@
 #include "game/ui/UIDialog.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "game/data/DB.h"
 #include "game/data/Language.h"
 #include "game/ui/UIController.h"
+#include "services/review/StoreReview.h"
 
 namespace velmora {
 namespace {
@@ -32,6 +34,10 @@ void UIDialog::PutDialogOk(const std::string& text) {
 void UIDialog::PutDialogLoading(const std::string& strAdd) {
     timeLoading_ = 0;
     show(Kind::Loading, strAdd.empty() ? strLoading : strLoading + ("\n\n" + strAdd));
+}
+
+void UIDialog::PutDialogReview() {
+    if (const auto error = LaunchStoreReview()) Log::Error("レビュー依頼エラー {}", *error);
 }
 
 void UIDialog::show(Kind kind, const std::string& text) {

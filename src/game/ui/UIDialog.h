@@ -40,7 +40,8 @@ public:
     bool IsLoading() const;
     void EnableExtJoy(bool enable);
 
-    // TODO(Review): PutDialogReview.
+    // The store's prompt rather than this dialog. The player never hears of a failure.
+    void PutDialogReview();
 
 private:
     enum class Kind { Question, Message, Loading };

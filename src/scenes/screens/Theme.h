@@ -25,6 +25,7 @@ inline constexpr float kButtonHeight = 104;
 // Of the Material icon font.
 enum class Icon : char32_t {
     ArrowForward = 0xe5c8,
+    Close = 0xe5cd,
     Flag = 0xe153,
     LieDown = 0xe630,
     Run = 0xe566,
@@ -34,7 +35,7 @@ enum class Icon : char32_t {
 };
 
 // From back to front.
-enum CanvasOrder { kSticksCanvas, kHudCanvas, kMenuCanvas, kDialogCanvas, kTermsCanvas };
+enum CanvasOrder { kSticksCanvas, kHudCanvas, kMenuCanvas, kDialogCanvas, kTermsCanvas, kAdCanvas };
 
 // What a label says in each language. It follows the language setting.
 struct Words {
