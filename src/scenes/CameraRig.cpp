@@ -4,6 +4,7 @@
 #include "engine/render/Glow.h"
 #include "engine/scene/Scene.h"
 #include "game/replay/CameraController.h"
+#include "scenes/screens/Theme.h"
 
 namespace velmora {
 
@@ -19,7 +20,15 @@ CameraController& AddCameraRig(Scene& scene) {
     front.order = 1;
     front.overScreens = true;
     front.background = Background::None;
-    return rig.Add<CameraController>();
+
+    CameraController& controller = rig.Add<CameraController>();
+    Canvas& canvas = AddCanvas(scene, "CameraCanvas", kMenuCanvas);
+    controller.sliderH =
+        AddSlider(canvas, "CameraController.sliderH", Placement::At(anchor::kBottom, {0, 30}, {700, 90}), -1, 1, 0);
+    controller.sliderV =
+        AddSlider(canvas, "CameraController.sliderV", Placement::At(anchor::kRight, {-30, 0}, {90, 500}), 0, 1, 0.6f);
+    controller.SetSlider(false);
+    return controller;
 }
 
 }  // namespace velmora

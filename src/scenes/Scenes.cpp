@@ -19,6 +19,10 @@
 #include "scenes/SkaterPeer.h"
 #include "scenes/screens/AdScreen.h"
 #include "scenes/screens/DialogScreen.h"
+#include "scenes/screens/ExchangeScreen.h"
+#include "scenes/screens/HeaderScreen.h"
+#include "scenes/screens/MainMenuScreen.h"
+#include "scenes/screens/SettingsScreen.h"
 #include "scenes/screens/SkateScreen.h"
 #include "scenes/screens/TermsScreen.h"
 
@@ -44,6 +48,10 @@ void addScreens(Scene& scene, UIController& controller, ProgressManager& progres
     controller.uiTerms = AddTerms(scene);
     controller.uiTerms->gob = controller.dialog->Owner();
     AddSkateScreen(scene, controller, progress);
+    AddMainMenu(scene, controller);
+    AddHeader(scene, controller);
+    AddExchangeScreen(scene, controller);
+    AddSettingsScreen(scene, controller);
     AddAdScreen(scene, controller);
 }
 

@@ -27,7 +27,12 @@ void TextField::Focus() {
     if (IsRunning()) hasFocus_ = Input::Current().isTyping = true;
 }
 
+void TextField::SelectAll() {
+    isSelected_ = hasFocus_;
+}
+
 void TextField::onPointerUp(const Pointer& pointer) {
+    isSelected_ = false;
     if (pointer.isInside) Focus();
 }
 
@@ -37,6 +42,7 @@ void TextField::onFrame() {
 
 void TextField::onTyped(const Typing& typing) {
     if (!hasFocus_) return;
+    if (std::exchange(isSelected_, false)) text_.clear();
     draft_ = typing.isDraft ? typing.text : "";
     if (!typing.isDraft) SetText(text_ + typing.text);
 }
@@ -44,6 +50,7 @@ void TextField::onTyped(const Typing& typing) {
 void TextField::onKey(const KeyChange& change) {
     if (!hasFocus_ || !change.down || !draft_.empty()) return;
     if (change.key == Key::Enter) endEdit();
+    if (change.key == Key::Backspace && std::exchange(isSelected_, false)) text_.clear();
     if (change.key == Key::Backspace && !text_.empty()) {
         std::u32string characters = DecodeUtf8(text_);
         characters.pop_back();
@@ -55,6 +62,7 @@ void TextField::endEdit() {
     if (!std::exchange(hasFocus_, false)) return;
     Input::Current().isTyping = false;
     draft_.clear();
+    isSelected_ = false;
     show();
     onEndEdit.Emit(text_);
 }
@@ -62,6 +70,7 @@ void TextField::endEdit() {
 void TextField::show() {
     if (!label_) return;
     label_->text = text_ + draft_;
+    label_->color.a = isSelected_ ? 0.5f : 1;
     label_->showsCaret = hasFocus_ && std::fmod(Time::Now(), 1.f) < 0.6f;
 }
 

@@ -17,6 +17,8 @@ public:
     void SetText(std::string_view text);
 
     void Focus();
+    // What is typed next then replaces the text, which is dimmed meanwhile.
+    void SelectAll();
     bool HasFocus() const { return hasFocus_; }
     Signal<const std::string&> onEndEdit;
 
@@ -37,6 +39,7 @@ private:
     std::string text_;
     std::string draft_;
     bool hasFocus_ = false;
+    bool isSelected_ = false;
 };
 
 }  // namespace velmora

@@ -104,6 +104,15 @@ void DB::SetPassword(std::string_view d) {
     ZDatabase::WriteEnc(SaveKey::kPassword, d);
 }
 
+void DB::SaveSettings() const {
+    Prefs& prefs = Prefs::Current();
+    prefs.SetText(SaveKey::kLanguage, Lang);
+    prefs.SetText(SaveKey::kSound, BoolText(IsSound));
+    prefs.SetText(SaveKey::kBot, BoolText(IsBot));
+    prefs.SetInt(SaveKey::kMultiplayer, IsAllowMO);
+    prefs.SetText(SaveKey::kFps, BoolText(IsFpsFull));
+}
+
 void DB::ChangeName(std::string name) {
     UserDisplayName = std::move(name);
     connect->ChangeDisplayName();

@@ -80,6 +80,8 @@ public:
     void SetUserName(std::string u);
     std::string GetPassword() const;
     void SetPassword(std::string_view d);
+    // Stores the five values of the settings panel.
+    void SaveSettings() const;
     void ChangeName(std::string name);
     void AskReviewReqest();
     void SwitchAutoManual(int am);
@@ -112,6 +114,9 @@ public:
     // The EX for a stretch of riding; returns the gain.
     int AddEx(int points, float sumscore);
     void AddExNum(int num);
+    // Pays EX for COIN and free X, and starts the wait for the next exchange. False, with nothing changed, when it
+    // could not be saved.
+    bool ExchangeEx(int price, int coins, int x);
     // Counts the Visitors since the previous login, and adds their EX.
     void GetVisitor();
 
@@ -171,6 +176,8 @@ public:
     int GetLastRank() const;
     static float GetSumRankRatio(std::string_view ranks);
     static std::string GetClass(std::string_view ranks);
+    // How far up its class the history is, 0..99.
+    static int GetClassPercent(std::string_view ranks);
     static int GetSumRank(std::string_view ranks);
 
     // ---- The scene and this run; never stored (DBScene.cpp) ----

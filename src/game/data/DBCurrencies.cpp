@@ -80,6 +80,18 @@ void DB::AddExNum(int num) {
     ZDatabase::WriteEnc(SaveKey::kEx, CurrentEx);
 }
 
+bool DB::ExchangeEx(int price, int coins, int x) {
+    const std::tuple before(CurrentCoin, CurrentEx, Exed);
+    const bool saved = changeX([&] {
+        FluctCoin(coins, true);
+        CurrentFreeX = SaturatingAdd(CurrentFreeX, x);
+        AddExNum(-price);
+        FluctEx();
+    });
+    if (!saved) std::tie(CurrentCoin, CurrentEx, Exed) = before;
+    return saved;
+}
+
 void DB::GetVisitor() {
     VisitAddVisitor = VisitAddEx = 0;
     for (const VisitorInfo& visit : Visitors) {

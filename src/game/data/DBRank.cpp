@@ -22,6 +22,24 @@ History parseHistory(std::string_view text) {
     return history;
 }
 
+bool isUnplayed(std::string_view text) {
+    return std::ranges::all_of(parseHistory(text), [](int rank) { return rank == kUnfilled; });
+}
+
+// The mean ranks that make a class.
+struct Band {
+    float atMost;
+    float width;
+    const char* letter;
+};
+
+const Band& bandOf(float ratio) {
+    static constexpr Band kBands[] = {{1.2f, 0.2f, "S"}, {1.5f, 0.3f, "A"}, {2.0f, 0.5f, "B"}, {2.7f, 0.7f, "C"},
+                                      {3.6f, 0.9f, "D"}, {4.7f, 1.1f, "E"}, {5.8f, 1.1f, "F"}, {10.f, 4.2f, "G"}};
+    return *std::find_if(std::begin(kBands), std::end(kBands) - 1,
+                         [ratio](const Band& band) { return ratio <= band.atMost; });
+}
+
 }  // namespace
 
 void DB::UpdRankHistory(int newrank) {
@@ -46,19 +64,14 @@ float DB::GetSumRankRatio(std::string_view ranks) {
 }
 
 std::string DB::GetClass(std::string_view ranks) {
-    struct Band {
-        float atMost;
-        const char* letter;
-    };
-    constexpr Band kBands[] = {{1.2f, "S"}, {1.5f, "A"}, {2.0f, "B"}, {2.7f, "C"},
-                               {3.6f, "D"}, {4.7f, "E"}, {5.8f, "F"}};
+    return isUnplayed(ranks) ? "N" : bandOf(GetSumRankRatio(ranks)).letter;
+}
 
-    if (std::ranges::all_of(parseHistory(ranks), [](int rank) { return rank == kUnfilled; })) return "N";
+int DB::GetClassPercent(std::string_view ranks) {
+    if (isUnplayed(ranks)) return 0;
     const float ratio = GetSumRankRatio(ranks);
-    for (const Band& band : kBands) {
-        if (ratio <= band.atMost) return band.letter;
-    }
-    return "G";
+    const Band& band = bandOf(ratio);
+    return std::clamp(RoundToInt((band.atMost - ratio) / band.width * 100), 0, 99);
 }
 
 int DB::GetSumRank(std::string_view ranks) {

@@ -1,5 +1,4 @@
 // CameraController: the chase camera behind a riding skater.
-#include "engine/core/Device.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Screens.h"
@@ -26,7 +25,7 @@ void easeInto(float& value, float least, float most, float step) {
 }  // namespace
 
 void CameraController::dragToLookAround() {
-    constexpr float kDegreesAcrossTheScreen = 96;
+    constexpr float kPixelsPerDegree = 20;
     const Input& input = Input::Current();
     if (!input.PointerHeld()) {
         startPos_.reset();
@@ -37,8 +36,7 @@ void CameraController::dragToLookAround() {
     const bool isSteering = input.Axis("Horizontal") != 0 || input.Axis("Vertical") != 0;
     if (isSteering || Screens::Current().IsOverWidget(input.PointerPosition())) return;
     if (!startPos_) startPos_ = input.PointerPosition();
-    const auto width = static_cast<float>(Device::Current().screenWidth);
-    addRotDrag_ = (input.PointerPosition() - *startPos_) * (kDegreesAcrossTheScreen / width);
+    addRotDrag_ = (input.PointerPosition() - *startPos_) / (screenRatioDrag() * kPixelsPerDegree);
 }
 
 void CameraController::chase() {

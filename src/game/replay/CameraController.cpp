@@ -1,7 +1,9 @@
 #include "game/replay/CameraController.h"
 
+#include "engine/core/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/Slider.h"
 #include "game/data/DB.h"
 #include "game/skater/Skater.h"
 
@@ -9,6 +11,8 @@ namespace velmora {
 
 void CameraController::onCreate() {
     mainCam = Owner().Require<Camera>();
+    sliderH->onChange.Add(this, &CameraController::sliderHChange);
+    sliderV->onChange.Add(this, &CameraController::sliderVChange);
 }
 
 void CameraController::onStart() {
@@ -16,19 +20,33 @@ void CameraController::onStart() {
 }
 
 void CameraController::Init(Skater& s) {
-    constexpr float kPadFieldOfView = 68;  // a squarer screen would otherwise show too little to either side
     skater_ = s;
     locator = s.Owner().FindChild("defCamLocator");
     menuLocator_ = s.Owner().FindChild("menuCamLocator");
-    // TODO(UIMainMenu): outside SKATE, take the menu pose.
+    if (mode != ModeCamera::SKATE) SetMenuPosition();
 
     DB::instance().CheckScreenRatio();
-    if (!DB::instance().IsPad) return;
-    for (Camera* camera : Owner().GetAllInChildren<Camera>()) camera->fieldOfView = kPadFieldOfView;
+    for (Camera* camera : Owner().GetAllInChildren<Camera>()) camera->fieldOfView = ridingFieldOfView();
+}
+
+// A squarer screen would otherwise show too little to either side.
+float CameraController::ridingFieldOfView() {
+    return DB::instance().IsPad ? 68 : 60;
+}
+
+// Drags are measured as if the screen were 1920 pixels wide.
+float CameraController::screenRatioDrag() {
+    return static_cast<float>(Device::Current().screenWidth) / 1920;
 }
 
 void CameraController::onFrame() {
-    if (skater_ && mode == ModeCamera::SKATE) dragToLookAround();
+    if (!skater_) return;
+    if (mode == ModeCamera::SKATE) dragToLookAround();
+    if (mode == ModeCamera::TABTOP || mode == ModeCamera::TABTRICK) dragToTurnSkater();
+    if (mode == ModeCamera::DESIGN) {
+        pinchZoom();
+        autoZoom();
+    }
 }
 
 void CameraController::onStep() {

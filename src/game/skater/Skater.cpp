@@ -18,6 +18,7 @@
 #include "game/ui/EventReceiver.h"
 #include "game/ui/GameSound.h"
 #include "game/ui/UIController.h"
+#include "game/ui/UIFlashMenu.h"
 #include "game/ui/UISkate.h"
 
 namespace velmora {
@@ -213,9 +214,7 @@ void Skater::ToMenu() {
     uiController->OpenMenu();
     skst->ToState(POSE, true);
 
-    if (std::exchange(DB::instance().UntapMenu, false)) {
-        // TODO(UIFlashMenu): stop the menu button's highlight.
-    }
+    if (std::exchange(DB::instance().UntapMenu, false)) skeui->FlashMenu->Flashing(false);
 }
 
 void Skater::MenuToSkate() {

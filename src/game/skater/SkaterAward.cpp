@@ -3,6 +3,9 @@
 #include "game/data/DB.h"
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterScore.h"
+#include "game/ui/UIController.h"
+#include "game/ui/UIEx.h"
+#include "game/ui/UIMainMenu.h"
 #include "game/ui/UISkate.h"
 #include "game/ui/ads/AdMobOpen.h"
 
@@ -30,7 +33,8 @@ void Skater::awardEx() {
     const int addEx = DB::instance().AddEx(score->Points, score->SumExScore);
     if (addEx <= 0) return;  // the points are kept for the next award
 
-    // TODO(UIMainMenu), TODO(UIEx): refresh their EX figures.
+    uiController->uiMainMenu->SetExOnBtn();
+    uiController->uiEx->SetExNum(false);
     skeui->PutAddEx(addEx, score->Points, RoundToInt(score->SumExScore));
     score->Points = 0;
     score->SumExScore = 0;

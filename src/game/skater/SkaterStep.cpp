@@ -14,6 +14,7 @@
 #include "game/skater/SkaterState.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
+#include "game/ui/UIMainMenu.h"
 #include "game/ui/UISkate.h"
 
 namespace velmora {
@@ -80,8 +81,8 @@ bool Skater::isHeldByAMenu() {
     }
 
     // Behind a mission's result the skater rolls on.
-    // TODO(UIMainMenu): not while the main menu's buttons are shown.
-    if (isMode(DB::GameMode::MISSIONPARK) && !uiController->IsTrickShow() && !uiController->IsOnEditSkater()) {
+    if (isMode(DB::GameMode::MISSIONPARK) && !uiController->uiMainMenu->IsActive() && !uiController->IsTrickShow() &&
+        !uiController->IsOnEditSkater()) {
         if (castRay(*CenterOfBalance, kDown, kFarBelow)) toHorizontalGround(hit_->normal);
         cancelSideSlip();
         keepFacingForwards();

@@ -2,9 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Body.h"
 #include "engine/scene/FrameLoop.h"
-#include "engine/widgets/Widget.h"
+#include "engine/widgets/Button.h"
 #include "game/data/DB.h"
 #include "game/data/Language.h"
 #include "game/modes/ProgressManager.h"
@@ -12,7 +11,10 @@
 #include "game/park/ParkEditor.h"
 #include "game/replay/CameraController.h"
 #include "game/skater/Skater.h"
+#include "game/ui/GameSound.h"
 #include "game/ui/UIDialog.h"
+#include "game/ui/UIHeader.h"
+#include "game/ui/UIMainMenu.h"
 #include "services/ads/HouseAds.h"
 
 namespace velmora {
@@ -21,29 +23,39 @@ namespace velmora {
 void UIController::onStart() {
     DB& db = DB::instance();
     db.CheckScreenRatio();
+    Widget& menu = BtnMenu->Owner().Require<Widget>();
+    if (db.IsPad) menu.position.y -= 200;
     if (!db.IsWide) return;
     rectUiJoyStick->position += Vec2(db.WideMargin / 2, 20);
     rectUiJoyStickOllie->position += Vec2(-db.WideMargin / 2, 20);
-    // TODO(UIMainMenu): the menu and back buttons move in too, and down on a tablet.
+    menu.position.x -= db.WideMargin / 2;
+    BtnBack->Owner().Require<Widget>().position.x += db.WideMargin / 5;
 }
 
 void UIController::Init(Skater& s) {
     Log::Info("UIController Init");
     SetS(s);
-    // TODO(UIMainMenu): bind the back button, and initialise the menu's screens.
+    BtnBack->onClick.Set(this, [this] { back(); });
+    uiMainMenu->Init();
+    uiHeader->Init();
+    // TODO(UIEditTrick): Init.
+    // TODO(UIEditPark), TODO(UITrickBattle): outside the amusement park, Init.
     OpenSkate();
     initAds();
 }
 
 void UIController::SetS(Skater& s) {
     skater = s;
-    // TODO(UIMainMenu): the menu button calls Skater::ToMenu.
+    BtnMenu->onClick.Set(&s, [&s] { s.ToMenu(); });
 }
 
 void UIController::OpenSkate() {
     DB& db = DB::instance();
     ShowSkateUI(true);
-    // TODO(UIMainMenu): hide the header, the back button, the menu's buttons and the mission list.
+    uiHeader->ShowHeader(false);
+    BtnBack->Owner().SetActive(false);
+    uiMainMenu->ShowBtns(false);
+    // TODO(UIMissionPark): hide the mission list.
     cameraController->SetSkatePosition();
     skater->MenuToSkate();
     db.SetWarps(parkEditor->GetAllWarps());
@@ -53,11 +65,30 @@ void UIController::OpenSkate() {
 void UIController::OpenMenu() {
     if (DB::instance().UserID.empty()) FrameLoop::Current().RequestQuit();
     ShowSkateUI(false);
+    uiHeader->ShowHeader(true);
     if (skater->IsSwitched()) skater->SwitchStance();
+    skaterPosBack_ = skater->Tra->Position();
     LookToLight();
+    toMain();
     ForEachBot([](SkaterAI& bot) { bot.ToPause(true); });
-    // TODO(UIMainMenu): show the header and the menu, and pose the skater and the camera.
     paceAdsOnMenu();
+}
+
+void UIController::toMain() {
+    BtnBack->Owner().SetActive(true);
+    uiMainMenu->ShowBtns(true);
+    cameraController->SetMenuPosition();
+    skater->PoseOnMenu(false);
+    skater->sound->stop();
+    // TODO(UITrickBattle): clear prebtl.
+}
+
+void UIController::ConfirmMO(Action actYes, Action actNo) {
+    dialog->ActYes = std::move(actYes);
+    dialog->ActNo = std::move(actNo);
+    dialog->PutDialogYesNo(
+        Localized("Do you allow \n multiplayer in OtherParks?\n(You can change it later in Settings)",
+                  "OtherParkでのマルチプレイを\n許可しますか？\n(設定で後から変更出来ます)"));
 }
 
 // The menu's portrait should not be in the skater's own shadow.
@@ -79,23 +110,7 @@ void UIController::onFrame() {
     if (!skater) return;
     if (Input::Current().KeyDown(Key::Back) && !HouseAds::Current().CloseFullScreen()) back();
     if (!IsMenu()) countTowardsBanner();
-    // TODO(MissionManager): hold the skater still while a mission waits behind the menu.
-}
-
-void UIController::back() {
-    if (dialog->IsDialogActive()) dialog->RemoveDialogWithoutLoad();
-    if (DB::instance().gameMode == DB::GameMode::BATTLE) return;
-    // TODO(UIMainMenu): close whichever screen is on top, instead.
-    askToQuit();
-}
-
-void UIController::askToQuit() {
-    dialog->ActYes = [] {
-        Log::Info("quit");
-        FrameLoop::Current().RequestQuit();
-    };
-    dialog->PutDialogYesNo(Localized("Would you like to quit this app？", "ゲームを終了しますか？"));
-    skater->Halt();
+    // TODO(MissionManager): hold the skater still at skaterPosBack_ while a mission waits behind the menu.
 }
 
 void UIController::RemoveSkaters() {

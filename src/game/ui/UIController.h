@@ -1,17 +1,23 @@
 // The hub of a play scene's screens. It switches between skating and the menu, and decides what the back key means.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace velmora {
 
 class AdMobReward;
 class AdmobBanner;
+class Button;
 class CameraController;
 class ParkEditor;
 class ProgressManager;
 class Skater;
 class UIDialog;
+class UIEx;
+class UIHeader;
+class UIMainMenu;
+class UISetting;
 class UITerms;
 class Widget;
 
@@ -26,10 +32,17 @@ public:
     Handle<AdmobBanner> admobBanner;
     Handle<UIDialog> dialog;
     Handle<UITerms> uiTerms;
+    Handle<UIHeader> uiHeader;
+    Handle<UIMainMenu> uiMainMenu;
+    Handle<UIEx> uiEx;
+    Handle<UISetting> uiSetting;
+    Handle<Button> BtnMenu, BtnBack;
     Handle<Object> goUiOnSkate;  // the HUD; skate mode means that it is active
     Handle<Widget> rectUiJoyStick, rectUiJoyStickOllie;
 
     Handle<Skater> skater;  // the local player's
+
+    // ---- Skating and the menu (UIController.cpp) ----
 
     // For a solo scene's first skater; those that replace it need only SetS.
     void Init(Skater& s);
@@ -37,8 +50,13 @@ public:
 
     void OpenSkate();
     void OpenMenu();
+    // Back to the main menu, from one of its screens.
+    void toMain();
     void ShowSkateUI(bool isShow);
-    void back();
+    // Asks whether visited parks may be shared with other players.
+    void ConfirmMO(Action actYes, Action actNo);
+    // TODO(UIEditPark): OpenEditPark. TODO(UIMissionPark): OpenMission.
+    // TODO(UITrickBattle): OpenTrickBattle. TODO(BattleManager): ShowBattleUI.
 
     void RemoveSkaters();
     void ToEntry();
@@ -48,6 +66,18 @@ public:
     bool IsMenuToSkater() const;
     bool IsTrickShow() const;
     bool IsOnEditSkater() const;
+
+    // ---- The back key (UIControllerBack.cpp) ----
+
+    void back();
+
+    // ---- From park to park (UIControllerParks.cpp) ----
+
+    // `parkId` as in DB::ParkID, whose park text must be in place. With `isMyMul` the own park opens as a shared room.
+    void GoOtherPark(int parkId, bool isMyMul);
+    // Leaves a shared room, for a new local skater on the same spot.
+    void DisconnectMultiplay();
+    // TODO(UIOtherPark): OpenOtherPark, SetParkList and IsOnOtherList.
 
     // ---- Advertising (UIControllerAds.cpp) ----
 
@@ -85,7 +115,17 @@ private:
     void onStart() override;
     void onFrame() override;
     void LookToLight();
+
+    // UIControllerBack.cpp
+    void closeSettings();
+    void closeMainMenu();
     void askToQuit();
+
+    // UIControllerParks.cpp
+    void putBots(int count);
+    void switchBots();
+
+    Vec3 skaterPosBack_;  // when the menu opened
 };
 
 }  // namespace velmora

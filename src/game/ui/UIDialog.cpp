@@ -7,12 +7,18 @@
 #include "game/data/DB.h"
 #include "game/data/Language.h"
 #include "game/ui/UIController.h"
+#include "game/ui/UIEx.h"
+#include "game/ui/UIHeader.h"
 #include "services/review/StoreReview.h"
 
 namespace velmora {
 namespace {
 
 constexpr const char* strLoading = " LOADING...";
+
+bool isBattle() {
+    return DB::instance().gameMode == DB::GameMode::BATTLE;
+}
 
 }  // namespace
 
@@ -29,6 +35,10 @@ void UIDialog::PutDialogYesNo(const std::string& text) {
 
 void UIDialog::PutDialogOk(const std::string& text) {
     show(Kind::Message, text);
+}
+
+void UIDialog::PutDialogFailed() {
+    PutDialogOk(Localized("Failed to data connection.", "通信に失敗しました"));
 }
 
 void UIDialog::PutDialogLoading(const std::string& strAdd) {
@@ -53,7 +63,7 @@ void UIDialog::RemoveDialog() {
     // A question that is closed unanswered gives the sticks their touch areas back too.
     if (IsDialogActive() && btnYes->Owner().IsActive()) EnableExtJoy(true);
     goDialog->SetActive(false);
-    // TODO(UIHeader): outside battles, hide the header's overlay.
+    if (!isBattle()) uiController->uiHeader->ShowOver(false);
 }
 
 void UIDialog::RemoveDialogLoading() {
@@ -83,14 +93,19 @@ void UIDialog::answer(Action chosen) {
     if (chosen) chosen();
     ActYes = ActNo = nullptr;
     EnableExtJoy(true);
-    // TODO(UIHeader), TODO(UIEx): outside battles and the EX panel, hide the header's overlay.
+    hideCounters();
 }
 
 void UIDialog::acknowledge() {
     goDialog->SetActive(false);
     if (const Action action = ActOk) action();
     ActOk = nullptr;
-    // TODO(UIHeader), TODO(UIEx): outside battles and the EX panel, hide the header's overlay.
+    hideCounters();
+}
+
+// The EX panel keeps them.
+void UIDialog::hideCounters() {
+    if (!isBattle() && !uiController->uiEx->Owner().IsActive()) uiController->uiHeader->ShowOver(false);
 }
 
 void UIDialog::onFrame() {

@@ -29,6 +29,8 @@ public:
 
     void PutDialogYesNo(const std::string& text);
     void PutDialogOk(const std::string& text);
+    // What is said when anything could not be stored or fetched.
+    void PutDialogFailed();
     // Gives up after a minute without an answer, unless it has more to say.
     void PutDialogLoading(const std::string& strAdd = "");
 
@@ -51,6 +53,7 @@ private:
     void show(Kind kind, const std::string& text);
     void answer(Action chosen);
     void acknowledge();
+    void hideCounters();
 
     float timeLoading_ = 0;
     int cntLoading_ = 0;

@@ -12,6 +12,7 @@ class Button;
 class ButtonUD;
 class Label;
 class Skater;
+class UIFlashMenu;
 class Widget;
 struct TrickInfo;
 
@@ -23,6 +24,7 @@ public:
     Handle<Button> btnReturn, btnRun, btnCoffin, btnTailManual, btnNoseManual, btnSkateBack;
     Handle<Object> goOthers;  // all of those but the first two
     Handle<Object> goHowOllie;
+    Handle<UIFlashMenu> FlashMenu;
 
     Handle<Widget> rectAllScore, rectScore, rectTrickName, rectTrickNameNext;
     Handle<Label> txScore, txTrick, txTrickNext, txScoreMis;

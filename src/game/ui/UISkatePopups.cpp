@@ -8,6 +8,7 @@
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterGrind.h"
 #include "game/skater/SkaterState.h"
+#include "game/ui/UIFlashMenu.h"
 #include "game/ui/UISkate.h"
 
 namespace velmora {
@@ -93,7 +94,7 @@ void UISkate::PutAddEx(int num, int p, int s) {
 void UISkate::RemoveEx() {
     txEx->text = "EX + 0";
     goEx->SetActive(false);
-    // TODO(UIFlashMenu): until the menu has been opened once, toggle its button's highlight.
+    if (DB::instance().UntapMenu) FlashMenu->Flashing(!FlashMenu->IsFlashing());
 }
 
 void UISkate::levelUp(int id) {

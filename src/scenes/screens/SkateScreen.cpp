@@ -5,6 +5,7 @@
 #include "game/ui/SmallWidgets.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
+#include "game/ui/UIFlashMenu.h"
 #include "game/ui/UISkate.h"
 #include "scenes/screens/Theme.h"
 
@@ -14,7 +15,6 @@ namespace {
 constexpr Vec2 kStickCenter(240, 220);  // from the bottom corner
 constexpr float kStickSize = 290;
 constexpr float kStickReach = 95;
-constexpr float kRoundButton = 124;
 constexpr float kPillRadius = 18;
 
 struct StickParts {
@@ -60,19 +60,11 @@ void addSticks(Canvas& canvas, UISkate& hud, UIController& controller) {
     controller.dialog->goExtJoyR = ollie.touchArea;
 }
 
-const Placement kButtonPicture = Placement::At(anchor::kCenter, {0, 15}, Vec2(60));
-
-Button& addIconButton(Widget& parent, const char* name, const Placement& placement, Icon icon, const Words& caption) {
-    Widget& button = AddRoundButton(parent, name, placement, caption);
-    AddIcon(button, kButtonPicture, icon, 54);
-    return button.Owner().Require<Button>();
-}
-
 // No font has a board on two wheels, so it is drawn here.
 Button& addManualButton(Widget& parent, const char* name, const Placement& placement, float tilt,
                         const Words& caption) {
     Widget& button = AddRoundButton(parent, name, placement, caption);
-    Widget& board = button.AddChild("board", kButtonPicture);
+    Widget& board = button.AddChild("board", Placement::At(anchor::kCenter, {0, 15}, Vec2(60)));
     board.Owner().SetLocalEulerAngles({0, 0, tilt});
     AddPlate(board, "deck", Placement::At(anchor::kCenter, {0, 5}, {66, 8}), {kWhite, kInfinity});
     for (const float x : {-18.f, 18.f})
@@ -85,26 +77,26 @@ void addButtons(Widget& root, UISkate& hud) {
     hud.goOthers = others.Owner();
 
     Widget& corner = others.AddChild("corner", Placement::Fill());
-    hud.btnReturn =
-        addIconButton(corner, "UISkate.btnReturn", Placement::At(anchor::kTopRight, {-44, -40}, Vec2(kRoundButton)),
-                      Icon::Flag, {"RETURN", "もどる"});
+    hud.btnReturn = AddIconButton(corner, "UISkate.btnReturn",
+                                  Placement::At(anchor::kTopRight, {-188, -40}, Vec2(theme::kRoundButton)), Icon::Flag,
+                                  {"RETURN", "もどる"});
 
     // On an arc round the ollie stick, within the right thumb's reach.
     Widget& modes = others.AddChild("modes", Placement::Fill());
     const auto onArc = [](float degrees) {
         const Vec2 way(std::cos(Radians(degrees)), std::sin(Radians(degrees)));
         return Placement::CenteredAt(anchor::kBottomRight, kStickCenter * Vec2(-1, 1) + way * 290.f,
-                                     Vec2(kRoundButton));
+                                     Vec2(theme::kRoundButton));
     };
-    hud.btnRun = addIconButton(modes, "UISkate.btnRun", onArc(63), Icon::Run, {"RUN", "走る"});
-    hud.btnCoffin = addIconButton(modes, "UISkate.btnCoffin", onArc(92), Icon::LieDown, {"COFFIN", "コフィン"});
+    hud.btnRun = AddIconButton(modes, "UISkate.btnRun", onArc(63), Icon::Run, {"RUN", "走る"});
+    hud.btnCoffin = AddIconButton(modes, "UISkate.btnCoffin", onArc(92), Icon::LieDown, {"COFFIN", "コフィン"});
     hud.btnNoseManual = addManualButton(modes, "UISkate.btnNoseManual", onArc(121), -22, {"NOSE", "ノーズ"});
     hud.btnTailManual = addManualButton(modes, "UISkate.btnTailManual", onArc(150), 22, {"MANUAL", "マニュアル"});
     hud.btnSkateBack =
-        addIconButton(modes, "UISkate.btnSkateBack", onArc(106), Icon::Skateboard, {"SKATE", "スケート"});
+        AddIconButton(modes, "UISkate.btnSkateBack", onArc(106), Icon::Skateboard, {"SKATE", "スケート"});
     Hidden(*hud.btnSkateBack);
 
-    Widget& hint = AddPlate(modes, "howOllie", Placement::At(anchor::kBottomRight, {-44, 600}, {520, 140}),
+    Widget& hint = AddPlate(modes, "howOllie", Placement::At(anchor::kBottomRight, {-44, 582}, {500, 126}),
                             {theme::kGlass, kPillRadius});
     AddIcon(hint, Placement::At(anchor::kLeft, {22, 0}, Vec2(70)), Icon::Swipe, 64, theme::kCyan);
     AddLabel(hint, Placement::Inset(108, 14, 20, 14),
@@ -112,6 +104,15 @@ void addButtons(Widget& root, UISkate& hud) {
               "オーリーを押して離すとジャンプ\n左右にずらすとスピン\n上下にずらすと宙返り"},
              {.size = 27, .align = anchor::kLeft});
     hud.goHowOllie = Hidden(hint);
+}
+
+void addMenuButton(Widget& root, UISkate& hud, UIController& controller) {
+    const Placement corner = Placement::At(anchor::kTopRight, {-44, -40}, Vec2(theme::kRoundButton));
+    controller.BtnMenu = AddIconButton(root, "UIController.BtnMenu", corner, Icon::Menu, {"MENU", "メニュー"});
+    Widget& halo = AddPlate(controller.BtnMenu->Owner().Require<Widget>(), "flash", Placement::Fill(-12),
+                            {theme::kGold, kInfinity, /*stroke=*/14});
+    hud.FlashMenu = halo.Add<UIFlashMenu>();
+    Hidden(halo);
 }
 
 // A strip in the left column, `top` from its top, hidden until the HUD has something to put on it.
@@ -182,6 +183,7 @@ void AddSkateScreen(Scene& scene, UIController& controller, ProgressManager& pro
 
     addMissionParts(root, hud);
     addButtons(root, hud);
+    addMenuButton(root, hud, controller);
     hud.rectAllScore = root.AddChild("scores", Placement::At(anchor::kTopLeft, {44, -40}, {}));
     addScore(*hud.rectAllScore, hud);
     addAwards(*hud.rectAllScore, hud);

@@ -39,13 +39,8 @@ void addTitle(Widget& screen) {
 }
 
 void addText(Widget& screen, UITerms& terms) {
-    Widget& veil = AddVeil(screen, "popTerms");
-    terms.goPopTerms = Hidden(veil);
-    Widget& panel = AddPanel(veil, "panel", Placement::At(anchor::kCenter, {}, {1340, 1000}));
-    panel.Owner().Require<Plate>().color.a = 1;
-
-    AddLabel(panel, Placement::At(anchor::kTop, {0, -34}, {1000, 70}), {"Terms of Use", "利用規約"},
-             {52, Typeface::Heavy, theme::kCyan});
+    const auto [veil, panel] = AddSheet(screen, "popTerms", {1340, 1000}, {"Terms of Use", "利用規約"});
+    terms.goPopTerms = veil.Owner();
     AddLabel(panel, Placement::Inset(70, 130, 70, 170), kTerms,
              {.size = 32, .face = Typeface::Regular, .align = anchor::kTopLeft, .wraps = true});
     terms.btnTermsEnd =

@@ -77,6 +77,31 @@ Widget& AddRoundButton(Widget& parent, std::string name, const Placement& placem
     return widget;
 }
 
+Button& AddIconButton(Widget& parent, std::string name, const Placement& placement, Icon icon, const Words& caption) {
+    Widget& button = AddRoundButton(parent, std::move(name), placement, caption);
+    AddIcon(button, Placement::At(anchor::kCenter, {0, 15}, Vec2(60)), icon, 54);
+    return button.Owner().Require<Button>();
+}
+
+Slider& AddSlider(Widget& parent, std::string name, const Placement& placement, float least, float most, float start) {
+    Widget& widget = parent.AddChild(std::move(name), placement);
+    AddPlate(widget, "track", Placement::Fill(std::min(placement.size.x, placement.size.y) / 2 - 8),
+             {theme::kGlass, kInfinity});
+    Slider& slider = widget.Add<Slider>(least, most, start);
+    slider.knob = AddPlate(widget, "knob", Placement::At(anchor::kCenter, {}, Vec2(64)), {theme::kCyan, kInfinity});
+    return slider;
+}
+
+Sheet AddSheet(Widget& parent, std::string name, Vec2 size, const Words& title) {
+    Widget& veil = AddVeil(parent, std::move(name));
+    Hidden(veil);
+    Widget& panel = AddPanel(veil, "panel", Placement::At(anchor::kCenter, {}, size));
+    panel.Owner().Require<Plate>().color.a = 1;
+    AddLabel(panel, Placement::At(anchor::kTop, {0, -34}, {size.x - 200, 70}), title,
+             {52, Typeface::Heavy, theme::kCyan});
+    return {veil, panel};
+}
+
 Object& Hidden(Component& widget) {
     widget.Owner().SetActive(false);
     return widget.Owner();

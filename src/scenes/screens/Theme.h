@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Plate.h"
+#include "engine/widgets/Slider.h"
 
 namespace velmora {
 
@@ -20,22 +21,52 @@ inline constexpr Color kGold = Color::Hex(0xffcf3f);
 inline constexpr Color kQuiet = Color::Hex(0xa9b8cf);  // text of the second rank
 inline constexpr float kPanelRadius = 36;
 inline constexpr float kButtonHeight = 104;
+inline constexpr float kRoundButton = 124;
+inline constexpr float kHeaderHeight = 110;
 }  // namespace theme
 
 // Of the Material icon font.
 enum class Icon : char32_t {
+    ArrowBack = 0xe5c4,
     ArrowForward = 0xe5c8,
     Close = 0xe5cd,
+    Coin = 0xf041,
+    Diamond = 0xead5,
     Flag = 0xe153,
+    Globe = 0xe80b,
+    Hanger = 0xf19e,
+    Home = 0xe88a,
+    Language = 0xe894,
     LieDown = 0xe630,
+    Medal = 0xea3f,
+    Menu = 0xe5d2,
+    Pencil = 0xe3c9,
+    People = 0xf233,
+    Robot = 0xf06c,
     Run = 0xe566,
+    Settings = 0xe8b8,
     Skateboard = 0xe511,
+    Speaker = 0xe050,
+    Speed = 0xe9e4,
+    Swap = 0xe8d4,
     Swipe = 0xe9ec,
+    Tools = 0xea3c,
+    Trophy = 0xea23,
     Up = 0xe316,
 };
 
 // From back to front.
-enum CanvasOrder { kSticksCanvas, kHudCanvas, kMenuCanvas, kDialogCanvas, kTermsCanvas, kAdCanvas };
+enum CanvasOrder {
+    kSticksCanvas,
+    kHudCanvas,
+    kMenuCanvas,
+    kPanelCanvas,  // what opens over the menu
+    kBackCanvas,
+    kDialogCanvas,
+    kCountersCanvas,
+    kTermsCanvas,
+    kAdCanvas,
+};
 
 // What a label says in each language. It follows the language setting.
 struct Words {
@@ -63,6 +94,15 @@ Button& AddButton(Widget& parent, std::string name, const Placement& placement, 
                   Emphasis emphasis);
 // For over the park. Its picture goes in the upper part of the returned widget, which carries the Button.
 Widget& AddRoundButton(Widget& parent, std::string name, const Placement& placement, const Words& caption);
+Button& AddIconButton(Widget& parent, std::string name, const Placement& placement, Icon icon, const Words& caption);
+// It runs along its longer side.
+Slider& AddSlider(Widget& parent, std::string name, const Placement& placement, float least, float most, float start);
+// A panel with a title, in the middle of a veil. `veil` is what shows and hides it.
+struct Sheet {
+    Widget& veil;
+    Widget& panel;
+};
+Sheet AddSheet(Widget& parent, std::string name, Vec2 size, const Words& title);
 
 // The object of a widget that starts out hidden.
 Object& Hidden(Component& widget);

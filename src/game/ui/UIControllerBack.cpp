@@ -1,0 +1,68 @@
+// UIController: the back key, which closes whatever is on top.
+#include "engine/core/Log.h"
+#include "engine/scene/FrameLoop.h"
+#include "game/data/DB.h"
+#include "game/data/Language.h"
+#include "game/skater/Skater.h"
+#include "game/ui/UIController.h"
+#include "game/ui/UIDialog.h"
+#include "game/ui/UIEx.h"
+#include "game/ui/UIHeader.h"
+#include "game/ui/UIMainMenu.h"
+#include "game/ui/UISetting.h"
+
+namespace velmora {
+
+void UIController::back() {
+    if (dialog->IsDialogActive()) dialog->RemoveDialogWithoutLoad();
+    if (DB::instance().gameMode == DB::GameMode::BATTLE) return;
+
+    // TODO(UIVisitor): close the park pop-up, or else the visitor list.
+    if (uiEx->Owner().IsActive()) {
+        uiEx->Owner().SetActive(false);
+        return uiHeader->ShowOver(false);
+    }
+    if (uiSetting->Owner().IsActive()) return closeSettings();
+    if (uiMainMenu->IsActive()) return closeMainMenu();
+
+    // TODO(UIEditSkater): close the outfit editor.
+
+    // TODO(UIEditTrick): close the trick editor.
+
+    // TODO(UITrickBattle), TODO(UIMissionPark), TODO(UIOtherPark), TODO(UIEditPark): close these, in this order.
+    askToQuit();
+}
+
+void UIController::closeSettings() {
+    if (uiSetting->IsPolicyBack()) return;
+    uiSetting->Owner().SetActive(false);
+    DB::instance().SaveSettings();
+    switchBots();
+    // TODO(UIVisitor): ResetTextOnClose.
+}
+
+void UIController::closeMainMenu() {
+    if (DB::instance().gameMode != DB::GameMode::MISSIONPARK) {
+        // TODO(AdMobInterstitial): ShowInterstitial.
+        return OpenSkate();
+    }
+
+    // TODO(MissionManager): a free ride simply goes on.
+    dialog->ActYes = [this] {
+        // TODO(AdMobInterstitial): ShowInterstitial.
+        DB::instance().CurrentMissionId = -1;
+        GoOtherPark(0, false);
+    };
+    dialog->PutDialogYesNo(Localized("Do you want to go back MyPark？", "MyParkに戻りますか？"));
+}
+
+void UIController::askToQuit() {
+    dialog->ActYes = [] {
+        Log::Info("quit");
+        FrameLoop::Current().RequestQuit();
+    };
+    dialog->PutDialogYesNo(Localized("Would you like to quit this app？", "ゲームを終了しますか？"));
+    skater->Halt();
+}
+
+}  // namespace velmora

@@ -1,0 +1,55 @@
+// UIController: the own park, visited parks and mission parks take turns in one scene.
+#include "game/data/DB.h"
+#include "game/modes/ProgressManager.h"
+#include "game/modes/SkaterAI.h"
+#include "game/park/ParkEditor.h"
+#include "game/skater/Skater.h"
+#include "game/ui/UIController.h"
+#include "game/ui/UIMainMenu.h"
+
+namespace velmora {
+
+using enum DB::GameMode;
+
+void UIController::GoOtherPark(int parkId, bool isMyMul) {
+    DB& db = DB::instance();
+    db.RemoveBots();
+    db.ParkID = parkId;
+    uiMainMenu->SwitchMainBtns(parkId);
+    db.gameMode = parkId == 1 ? OTHERPARK : parkId == 3 ? MISSIONPARK : MYPARK;
+
+    parkEditor->ChangePark();
+    skater->ChangePark();
+    OpenSkate();
+    CallLater("ToEntry", 0.1f, &UIController::ToEntry);
+    // TODO(UIOtherPark), TODO(UIMissionPark): hide the park browser and the mission list.
+    // TODO(AdMobBanner): ReWaitBanner.
+    // TODO(UIReplay): show the replay button, except in a mission park.
+    // TODO(RoomClient), TODO(WordFilter): join the park's shared room if multiplayer is allowed, or leave a room.
+
+    if (!db.IsBot) return;
+    if (db.gameMode == MYPARK && !isMyMul) putBots(progressManager->defBotNum);
+    if (db.gameMode == OTHERPARK && db.IsAllowMO == -1) putBots(1);
+}
+
+void UIController::DisconnectMultiplay() {
+    const Vec3 at = skater ? skater->Tra->Position() : kZero;
+    // TODO(UIPlayerBar), TODO(RoomClient): hide the player list, and disconnect.
+    RemoveSkaters();
+    progressManager->CreateSkater(at.x, at.y, at.z, false);
+}
+
+void UIController::putBots(int count) {
+    for (int i = 0; i < count; ++i) progressManager->PutBot(false);
+}
+
+void UIController::switchBots() {
+    DB& db = DB::instance();
+    if (!db.IsBot) return db.RemoveBots();
+
+    bool hasBots = false;
+    ForEachBot([&hasBots](SkaterAI&) { hasBots = true; });
+    if (!hasBots) putBots(db.ParkID == 0 ? 3 : db.ParkID == 1 ? 1 : 0);
+}
+
+}  // namespace velmora

@@ -1,0 +1,134 @@
+#include "game/ui/UIMainMenu.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "game/data/DB.h"
+#include "game/data/Language.h"
+#include "game/ui/UIController.h"
+#include "game/ui/UIDialog.h"
+#include "game/ui/UIEx.h"
+#include "game/ui/UIHeader.h"
+#include "game/ui/UISetting.h"
+
+namespace velmora {
+namespace {
+
+std::string sixDigits(int number) {
+    return std::to_string(std::min(number, 999999));
+}
+
+}  // namespace
+
+void UIMainMenu::Init() {
+    btnEditSkater->onClick.Add(this, &UIMainMenu::ToEditSkater);
+    btnEditTrick->onClick.Add(this, &UIMainMenu::ToEditTrick);
+    btnGoMy->onClick.Add(this, &UIMainMenu::toGoMyPark);
+    btnClass->onClick.Add(this, &UIMainMenu::toClass);
+    btnSetting->onClick.Add(this, &UIMainMenu::toSetting);
+    btnEx->onClick.Add(this, &UIMainMenu::ToEx);
+    btnCloseInfoVisit->onClick.Add(this, [this] { goInfoVisit->SetActive(false); });
+
+    btnEditPark->SetInteractable(false);   // TODO(UIEditPark): ToEditPark.
+    btnGoMission->SetInteractable(false);  // TODO(UIMissionPark): ToGoMission.
+    btnGoOther->SetInteractable(false);    // TODO(UIOtherPark): toGoOtherPark.
+    btnGoOnline->SetInteractable(false);   // TODO(UITrickBattle): toOnlineBattle, with EnterBattle as its ActGoBattle.
+    btnVisitor->SetInteractable(false);    // TODO(UIVisitor): toVisitor.
+
+    const DB& db = DB::instance();
+    SetClassOnBtn(DB::GetClass(db.CurrentRankHistory));
+    SetVisitorOnBtn(db.CurrentVisitor);
+    btnVisitor->Owner().SetActive(db.CurrentVisitor >= 1);
+    SetExOnBtn();
+    if (db.IsWide) rectSide->position.x += 0.7f * db.WideMargin;
+}
+
+void UIMainMenu::ShowBtns(bool isShow) {
+    goMainBtns->SetActive(isShow);
+}
+
+bool UIMainMenu::IsActive() const {
+    return goMainBtns->IsActive();
+}
+
+void UIMainMenu::SwitchMainBtns(int idm) {
+    if (idm != 0 && idm != 1 && idm != 3) return;
+    const Button* replaced = idm == 1 ? btnGoMission.Get() : idm == 3 ? btnGoOther.Get() : nullptr;
+
+    for (const Button* way : {btnGoMission.Get(), btnGoOther.Get()}) way->Owner().SetActive(way != replaced);
+    btnGoMy->Owner().SetActive(replaced != nullptr);
+    if (replaced) btnGoMy->Owner().Require<Widget>().position = replaced->Owner().Require<Widget>().position;
+}
+
+void UIMainMenu::SetExOnBtn() {
+    txEx->text = sixDigits(DB::instance().CurrentEx);
+}
+
+void UIMainMenu::SetClassOnBtn(const std::string& c) {
+    txClass->text = c;
+}
+
+void UIMainMenu::SetVisitorOnBtn(int v) {
+    txVisitor->text = sixDigits(v);
+}
+
+void UIMainMenu::SetInfoVisit() {
+    const DB& db = DB::instance();
+    txInfoVisit->text =
+        Localized(fmt::format("{} skater came here.\nGot {} EX.", db.VisitAddVisitor, db.VisitAddEx),
+                  fmt::format("{}人が遊びに来ました\n{} EX 獲得しました", db.VisitAddVisitor, db.VisitAddEx));
+    goInfoVisit->SetActive(true);
+}
+
+void UIMainMenu::ToEditSkater() {
+    // TODO(UIEditSkater): ShowBtns(false), then UIController::OpenEditSkater.
+}
+
+void UIMainMenu::ToEditTrick() {
+    // TODO(UIEditTrick): ShowBtns(false), then UIController::OpenEditTrick.
+}
+
+void UIMainMenu::toGoMyPark() {
+    using enum DB::GameMode;
+    DB& db = DB::instance();
+    if (db.gameMode == OTHERPARK || db.gameMode == MISSIONPARK) {
+        // TODO(ConnectDynamoDB): SaveVisit. TODO(MissionManager): set the phase to NONE.
+        // TODO(AdMobInterstitial): ShowInterstitial.
+        if (db.gameMode == OTHERPARK) db.CurrentParkOwnerName = db.UserID;
+        if (db.gameMode == MISSIONPARK) db.CurrentMissionId = -1;
+        uiController->GoOtherPark(0, false);
+    } else if (db.gameMode == TOLL) {
+        db.gameMode = MYPARK;
+        Scene::Load("SoloPark");
+    } else {
+        uiController->OpenSkate();
+    }
+    ShowBtns(false);
+}
+
+void UIMainMenu::toClass() {
+    const std::string& ranks = DB::instance().CurrentRankHistory;
+    uiController->dialog->PutDialogOk(fmt::format("{}  -  {} %\n{}\n\nS  |  A - B - C - D - E - F - G  |  N",
+                                                  DB::GetClass(ranks), DB::GetClassPercent(ranks),
+                                                  Localized("Your current rating calculated\nfrom past battle results.",
+                                                            "過去のバトル結果から算出された\n現在のあなたの評価です")));
+}
+
+void UIMainMenu::toSetting() {
+    uiController->uiSetting->SetInfo();
+    uiController->uiSetting->Owner().SetActive(true);
+}
+
+void UIMainMenu::ToEx() {
+    UIEx& exchange = *uiController->uiEx;
+    exchange.Owner().SetActive(true);
+    exchange.SetExNum(false);
+    exchange.ShowAddBtn(false);  // TODO(AdmobReward): UIController::IsEnableAdBtnAndLoad.
+    uiController->uiHeader->ShowOver(true);
+}
+
+}  // namespace velmora

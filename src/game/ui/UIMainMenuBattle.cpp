@@ -1,0 +1,71 @@
+// UIMainMenu: the way into a battle.
+#include "engine/core/Device.h"
+#include "engine/scene/Scene.h"
+#include "game/data/DB.h"
+#include "game/data/DBTrick.h"
+#include "game/data/Language.h"
+#include "game/ui/UIController.h"
+#include "game/ui/UIDialog.h"
+#include "game/ui/UIHeader.h"
+#include "game/ui/UIMainMenu.h"
+
+namespace velmora {
+
+void UIMainMenu::EnterBattle() {
+    constexpr int kBattlesADay = 30;
+    const DB& db = DB::instance();
+    UIDialog& dialog = *uiController->dialog;
+
+    if (DB::GetClass(db.CurrentRankHistory) == "N") {
+        dialog.ActYes = [this] { prepareBattle(); };
+        dialog.PutDialogYesNo(
+            db.NumBtlPlayers == 10
+                ? Localized("10 players online battle simultaneously.\nWould you like to enter?",
+                            "10人同時バトルです\n入場しますか?")
+                : Localized("3 vs 3 team battle.\nWould you like to enter?", "3vs3のチームバトルです\n入場しますか?"));
+    } else if (db.CountBattle > kBattlesADay) {
+        dialog.ActYes = [this] { resetBattleCount(); };
+        dialog.PutDialogYesNo(Localized("Battle is up to 30 times a day\nWould you reset by consume X10 ?",
+                                        "バトルは1日に30回までです\nX10消費してリセットしますか?"));
+    } else {
+        prepareBattle();
+    }
+}
+
+void UIMainMenu::resetBattleCount() {
+    constexpr int kPrice = 10;  // X
+    DB& db = DB::instance();
+    UIDialog& dialog = *uiController->dialog;
+    if (db.GetTotalX() < kPrice) return dialog.PutDialogOk(Localized("You don't have enough X.", "X が足りません"));
+
+    const auto reset = [&] {
+        db.CountBattle = 1;
+        uiController->uiHeader->ResetHeaderInfo();
+        // TODO(UITrickBattle): SetCountBattle.
+        dialog.PutDialogOk(Localized("Battle count has been reset.", "バトル回数がリセットされました"));
+    };
+    db.PayX(kPrice, true, reset, [&dialog] { dialog.PutDialogFailed(); });
+}
+
+void UIMainMenu::prepareBattle() {
+    // TODO(UITrickBattle): close the battle panel.
+    if (!Device::Current().networkReachable) return uiController->dialog->PutDialogFailed();
+    uiController->dialog->PutDialogLoading();
+    // TODO(RoomClient): unless it is idle, disconnect it and go half a second later.
+    goBattle();
+}
+
+void UIMainMenu::goBattle() {
+    DB& db = DB::instance();
+    db.dbTrick->SaveQueueTricks();
+    db.FluctCountBattle();
+    db.CurrentParkOwnerName = db.UserID;
+    // TODO(ConnectDynamoDB): ClearVisitCache.
+    uiController->RemoveSkaters();
+    db.gameMode = DB::GameMode::BATTLE;
+    uiController->dialog->RemoveDialogLoading();
+    // TODO(AdMobBanner): ResetAd.
+    Scene::Load("BattlePark");  // TODO(BattleManager): the scene itself.
+}
+
+}  // namespace velmora

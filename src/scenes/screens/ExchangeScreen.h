@@ -1,0 +1,11 @@
+#pragma once
+
+namespace velmora {
+
+class Scene;
+class UIController;
+
+// The panel on which EX is exchanged.
+void AddExchangeScreen(Scene& scene, UIController& controller);
+
+}  // namespace velmora
