@@ -10,6 +10,8 @@
 #include "game/ui/GameSound.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
+#include "game/ui/UIEx.h"
+#include "game/ui/UIMainMenu.h"
 #include "game/ui/ads/AdMobInterstitial.h"
 #include "game/ui/ads/AdMobOpen.h"
 #include "game/ui/ads/AdMobReward.h"
@@ -155,8 +157,10 @@ void UIController::ReqAdMovie() {
 
 void UIController::grantVideoReward() {
     DB::instance().AddExNum(kVideoEx);
-    // TODO(UIEx), TODO(UIMainMenu): refresh their EX figures, and the video button.
+    uiEx->SetExNum(false);
+    uiMainMenu->SetExOnBtn();
     dialog->PutDialogOk(Localized("+50EX increased.", "EXが50増加しました"));
+    uiEx->ShowAddBtn(IsEnableAdBtnAndLoad());
 }
 
 // ---- The review ----

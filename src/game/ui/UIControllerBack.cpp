@@ -43,13 +43,13 @@ void UIController::closeSettings() {
 
 void UIController::closeMainMenu() {
     if (DB::instance().gameMode != DB::GameMode::MISSIONPARK) {
-        // TODO(AdMobInterstitial): ShowInterstitial.
+        ShowInterstitial();
         return OpenSkate();
     }
 
     // TODO(MissionManager): a free ride simply goes on.
     dialog->ActYes = [this] {
-        // TODO(AdMobInterstitial): ShowInterstitial.
+        ShowInterstitial();
         DB::instance().CurrentMissionId = -1;
         GoOtherPark(0, false);
     };

@@ -23,7 +23,7 @@ void UIController::GoOtherPark(int parkId, bool isMyMul) {
     OpenSkate();
     CallLater("ToEntry", 0.1f, &UIController::ToEntry);
     // TODO(UIOtherPark), TODO(UIMissionPark): hide the park browser and the mission list.
-    // TODO(AdMobBanner): ReWaitBanner.
+    ReWaitBanner();
     // TODO(UIReplay): show the replay button, except in a mission park.
     // TODO(RoomClient), TODO(WordFilter): join the park's shared room if multiplayer is allowed, or leave a room.
 

@@ -19,7 +19,7 @@ constexpr const char* kOnceADay = "EX exchange is \nlimited to once per day.";
 void UIEx::onCreate() {
     btnExCoin->onClick.Add(this, &UIEx::toChangeCoin);
     btnExX->onClick.Add(this, &UIEx::toChangeX);
-    // TODO(AdmobReward): btnAddEx calls UIController::ReqAdMovie.
+    btnAddEx->onClick.Add(this, [this] { uiController->ReqAdMovie(); });
 }
 
 void UIEx::SetExNum(bool /*isForceHideBtn*/) {

@@ -97,7 +97,7 @@ void UIMainMenu::toGoMyPark() {
     DB& db = DB::instance();
     if (db.gameMode == OTHERPARK || db.gameMode == MISSIONPARK) {
         // TODO(ConnectDynamoDB): SaveVisit. TODO(MissionManager): set the phase to NONE.
-        // TODO(AdMobInterstitial): ShowInterstitial.
+        uiController->ShowInterstitial();
         if (db.gameMode == OTHERPARK) db.CurrentParkOwnerName = db.UserID;
         if (db.gameMode == MISSIONPARK) db.CurrentMissionId = -1;
         uiController->GoOtherPark(0, false);
@@ -127,7 +127,7 @@ void UIMainMenu::ToEx() {
     UIEx& exchange = *uiController->uiEx;
     exchange.Owner().SetActive(true);
     exchange.SetExNum(false);
-    exchange.ShowAddBtn(false);  // TODO(AdmobReward): UIController::IsEnableAdBtnAndLoad.
+    exchange.ShowAddBtn(uiController->IsEnableAdBtnAndLoad());
     uiController->uiHeader->ShowOver(true);
 }
 

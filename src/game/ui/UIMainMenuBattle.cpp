@@ -64,7 +64,7 @@ void UIMainMenu::goBattle() {
     uiController->RemoveSkaters();
     db.gameMode = DB::GameMode::BATTLE;
     uiController->dialog->RemoveDialogLoading();
-    // TODO(AdMobBanner): ResetAd.
+    uiController->ResetAd();
     Scene::Load("BattlePark");  // TODO(BattleManager): the scene itself.
 }
 
