@@ -1,12 +1,21 @@
 #include "journeys/Journey.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "game/data/DB.h"
 #include "game/skater/Skater.h"
 #include "support/OwnPark.h"
 
 namespace velmora {
+
+Journey::Journey() : path_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+    setenv("PATH", folder.Get().c_str(), 1);
+}
+
+Journey::~Journey() {
+    setenv("PATH", path_.c_str(), 1);
+}
 
 void Journey::Start(std::uint64_t seed) {
     Quit();
@@ -45,6 +54,11 @@ nlohmann::json Journey::Play(const std::string& script) {
 bool Journey::Shows(const std::string& part) {
     const std::vector<std::string> texts = Play("state")["texts"];
     return std::ranges::any_of(texts, [&part](const std::string& text) { return text.find(part) != text.npos; });
+}
+
+bool Journey::CanTap(const std::string& widget) {
+    const std::vector<std::string> widgets = Play("state")["widgets"];
+    return std::ranges::find(widgets, widget) != widgets.end();
 }
 
 Skater& Journey::Player() {

@@ -17,6 +17,10 @@ class Skater;
 
 class Journey : public testing::Test {
 protected:
+    // Meanwhile PATH is the data folder, so that no tap opens the developer's browser.
+    Journey();
+    ~Journey() override;
+
     // Ends the running launch, if there is one, and starts the next in the same folder.
     void Start(std::uint64_t seed = 1);
     // A first launch, through the terms, to a skater who stands in a generated park with five bots.
@@ -32,6 +36,9 @@ protected:
     // Whether some visible text contains that.
     bool Shows(const std::string& part);
 
+    // Whether `tap` would accept that widget now.
+    bool CanTap(const std::string& widget);
+
     static Skater& Player();
 
     TempFolder folder;
@@ -39,6 +46,8 @@ protected:
 
 private:
     void TearDown() override { Quit(); }
+
+    const std::string path_;
 };
 
 }  // namespace velmora

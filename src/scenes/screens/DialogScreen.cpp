@@ -26,6 +26,7 @@ UIDialog& AddDialog(Scene& scene) {
     dialog.goDialog = Hidden(veil);
 
     Widget& panel = AddPanel(veil, "panel", Placement::At(anchor::kCenter, {}, {1000, 520}));
+    panel.Owner().Require<Plate>().color.a = 1;
     dialog.txQuestion =
         AddLabel(panel, Placement::Inset(60, 50, 60, 190), "", {.size = 46, .wraps = true, .lineSpacing = 1.4f});
     dialog.goLoadRot = addSpinner(panel).Owner();

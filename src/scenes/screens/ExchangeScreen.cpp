@@ -24,7 +24,6 @@ Button& addOffer(Widget& panel, const char* name, float x, Icon icon, Color colo
 void AddExchangeScreen(Scene& scene, UIController& controller) {
     const auto [veil, panel] =
         AddSheet(AddCanvas(scene, "ExchangeCanvas", kPanelCanvas), "ex", {1040, 850}, {"EX Exchange", "EX交換"});
-    panel.position.y = -theme::kHeaderHeight / 2;
     UIEx& ex = veil.Add<UIEx>();
     ex.uiController = controller;
     controller.uiEx = ex;

@@ -8,7 +8,7 @@
 namespace velmora {
 namespace {
 
-constexpr Vec2 kSheetSize(1040, 940);
+constexpr Vec2 kSheetSize(1040, 920);
 
 const Words kPolicy{
     "Velmora asks for no name, address or account. You are known by a random player id, made on this device.\n\n"

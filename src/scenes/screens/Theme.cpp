@@ -95,7 +95,8 @@ Slider& AddSlider(Widget& parent, std::string name, const Placement& placement, 
 Sheet AddSheet(Widget& parent, std::string name, Vec2 size, const Words& title) {
     Widget& veil = AddVeil(parent, std::move(name));
     Hidden(veil);
-    Widget& panel = AddPanel(veil, "panel", Placement::At(anchor::kCenter, {}, size));
+    Widget& panel = AddPanel(veil, "panel",
+                             Placement::At(anchor::kCenter, {0, size.y < 950 ? -theme::kHeaderHeight / 2 : 0}, size));
     panel.Owner().Require<Plate>().color.a = 1;
     AddLabel(panel, Placement::At(anchor::kTop, {0, -34}, {size.x - 200, 70}), title,
              {52, Typeface::Heavy, theme::kCyan});

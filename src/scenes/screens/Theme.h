@@ -97,7 +97,7 @@ Widget& AddRoundButton(Widget& parent, std::string name, const Placement& placem
 Button& AddIconButton(Widget& parent, std::string name, const Placement& placement, Icon icon, const Words& caption);
 // It runs along its longer side.
 Slider& AddSlider(Widget& parent, std::string name, const Placement& placement, float least, float most, float start);
-// A panel with a title, in the middle of a veil. `veil` is what shows and hides it.
+// A panel with a title on a veil, below the header if it fits there. `veil` is what shows and hides it.
 struct Sheet {
     Widget& veil;
     Widget& panel;

@@ -1,0 +1,75 @@
+// A child with the menus: taps on whatever is there, taps and drags anywhere, typing and the back key.
+#include <set>
+
+#include <fmt/core.h>
+
+#include "engine/core/Random.h"
+#include "game/data/DB.h"
+#include "journeys/Journey.h"
+
+namespace velmora {
+namespace {
+
+class RandomTaps : public Journey, public testing::WithParamInterface<int> {
+protected:
+    bool IsSkating() { return CanTap("UISkate.btnOllie"); }
+
+    void ActAtRandom() {
+        const auto point = [this] { return fmt::format("{} {}", dice.Range(0, 1280), dice.Range(0, 720)); };
+        const std::vector<std::string> widgets = Play("state")["widgets"];
+        const float roll = dice.Value();
+
+        if (roll < 0.7f && !widgets.empty()) {
+            const std::string& widget = widgets[dice.Range(0, static_cast<int>(widgets.size()))];
+            screens.insert(widget.substr(0, widget.find('.')));
+            Play("tap " + widget);
+        } else if (roll < 0.8f) {
+            Play("touch 1 down " + point() + "\ntouch 1 up");
+        } else if (roll < 0.88f) {
+            Play("touch 1 down " + point() + "\ntouch 1 move " + point() + "\ntouch 1 up");
+        } else if (roll < 0.92f) {
+            Play(Input::Current().isTyping ? "type x y" : "wait 1");
+        } else {
+            Play("back");
+        }
+    }
+
+    // Whatever is open, by the back key and by saying yes.
+    void Leave() {
+        for (int tries = 0; tries < 12 && !IsSkating(); ++tries) {
+            Play(CanTap("UIDialog.btnYes")  ? "tap UIDialog.btnYes"
+                 : CanTap("UIDialog.btnOk") ? "tap UIDialog.btnOk"
+                                            : "back");
+            Play("wait 0.7");
+        }
+        ASSERT_TRUE(IsSkating()) << Play("state")["texts"];
+    }
+
+    RandomSource dice{static_cast<std::uint64_t>(GetParam())};
+    std::set<std::string> screens;
+};
+
+TEST_P(RandomTaps, NeverThrowOverspendOrTrapThePlayer) {
+    StartAsNewPlayer(GetParam());
+    DB& db = DB::instance();
+    db.AddExNum(700);
+    db.AddX(60, true);
+
+    for (int act = 1; act <= 1000; ++act) {
+        // In the park, the back key would ask to quit.
+        IsSkating() ? void(Play("wait 0.2\ntap UIController.BtnMenu")) : ActAtRandom();
+        ASSERT_GE(std::min({db.CurrentCoin, db.CurrentFreeX, db.CurrentChargedX, db.CurrentEx}), 0);
+        if (act % 40 == 0) Leave();
+    }
+    for (const char* screen : {"UISetting", "UIEx"}) EXPECT_TRUE(screens.contains(screen)) << screen;
+
+    const std::tuple balances(db.CurrentCoin, db.GetTotalX(), db.CurrentEx);
+    Start();
+    const DB& reloaded = DB::instance();
+    EXPECT_EQ(std::tuple(reloaded.CurrentCoin, reloaded.GetTotalX(), reloaded.CurrentEx), balances);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomTaps, testing::Range(1, 5), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace velmora
