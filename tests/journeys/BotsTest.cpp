@@ -55,6 +55,7 @@ TEST_P(BotsInAGeneratedPark, KeepSkatingForFiveMinutes) {
         for (int i = 0; i < std::ssize(tallies); ++i) tallies[i].Watch(bot(i));
     }
 
+    int grinds = 0;
     for (int i = 0; i < std::ssize(tallies); ++i) {
         const Tally& tally = tallies[i];
         const int resets = bot(i).skai->StuckResets();
@@ -67,11 +68,13 @@ TEST_P(BotsInAGeneratedPark, KeepSkatingForFiveMinutes) {
         EXPECT_GT(tally.distance, kMinutes * 60 * 5);
         EXPECT_GE(tally.tricks, kMinutes * 4);
         EXPECT_GE(tally.rampJumps, 2);
-        EXPECT_GE(tally.grinds, kMinutes);
+        EXPECT_GE(tally.grinds, 2);
         EXPECT_LE(resets, kMinutes * 2);
         EXPECT_GT(tally.lowest, -0.5f);
         EXPECT_LT(tally.furthest, 250);
+        grinds += tally.grinds;
     }
+    EXPECT_GE(grinds, 5 * kMinutes * 3 / 2) << "a bot grinds about three times a minute";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BotsInAGeneratedPark, testing::Range(1, 6), testing::PrintToStringParamName());

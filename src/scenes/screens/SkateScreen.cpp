@@ -79,7 +79,7 @@ void addButtons(Widget& root, UISkate& hud) {
     Widget& corner = others.AddChild("corner", Placement::Fill());
     hud.btnReturn = AddIconButton(corner, "UISkate.btnReturn",
                                   Placement::At(anchor::kTopRight, {-188, -40}, Vec2(theme::kRoundButton)), Icon::Flag,
-                                  {"RETURN", "スタートへ"});
+                                  {"RETURN", "リスタート"});
 
     // On an arc round the ollie stick, within the right thumb's reach.
     Widget& modes = others.AddChild("modes", Placement::Fill());
