@@ -14,7 +14,7 @@
 namespace velmora {
 namespace {
 
-constexpr float kLevelsByExp = 9;  // above level 1
+constexpr float kLevelsByExp = DBTrick::kTopLevel - 1;
 
 bool isOwned(int copies) {
     return copies > 0;
