@@ -16,6 +16,7 @@ bool isNamedAfterAField(const Object& object) {
 
 // Empty for a widget that is only a part of another.
 std::string nameOf(const Object& object) {
+    if (object.name.starts_with('.')) return nameOf(*object.Parent()) + object.name;
     if (isNamedAfterAField(object)) return object.name;
 
     const Object* list = object.Parent();
