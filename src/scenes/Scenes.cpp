@@ -25,6 +25,8 @@
 #include "scenes/screens/SettingsScreen.h"
 #include "scenes/screens/SkateScreen.h"
 #include "scenes/screens/TermsScreen.h"
+#include "scenes/screens/TrickRows.h"
+#include "scenes/screens/TrickScreen.h"
 
 namespace velmora {
 namespace {
@@ -49,6 +51,7 @@ void addScreens(Scene& scene, UIController& controller, ProgressManager& progres
     controller.uiTerms->gob = controller.dialog->Owner();
     AddSkateScreen(scene, controller, progress);
     AddMainMenu(scene, controller);
+    AddTrickScreen(scene, controller);
     AddHeader(scene, controller);
     AddExchangeScreen(scene, controller);
     AddSettingsScreen(scene, controller);
@@ -79,6 +82,7 @@ void buildSoloPark(Scene& scene) {
 
 void RegisterScenes() {
     RegisterSkaterPeer();
+    RegisterTrickRows();
     Scene::Register("SoloPark", buildSoloPark);
 }
 

@@ -18,7 +18,7 @@ class DBTrick {
 public:
     static constexpr int kTrickCount = 150;
     static constexpr int kQueueLength = 8;
-    static constexpr int kOllieId = 122;  // the last of the air tricks
+    static constexpr int kOllieId = 122;    // the last of the air tricks
     static constexpr float kTopLevel = 10;  // that experience alone can reach
 
     DBTrick();

@@ -13,6 +13,7 @@
 #include "game/skater/Skater.h"
 #include "game/ui/GameSound.h"
 #include "game/ui/UIDialog.h"
+#include "game/ui/UIEditTrick.h"
 #include "game/ui/UIHeader.h"
 #include "game/ui/UIMainMenu.h"
 #include "services/ads/HouseAds.h"
@@ -38,7 +39,7 @@ void UIController::Init(Skater& s) {
     BtnBack->onClick.Set(this, [this] { back(); });
     uiMainMenu->Init();
     uiHeader->Init();
-    // TODO(UIEditTrick): Init.
+    uiEditTrick->Init();
     // TODO(UIEditPark), TODO(UITrickBattle): outside the amusement park, Init.
     OpenSkate();
     initAds();
@@ -81,6 +82,14 @@ void UIController::toMain() {
     skater->PoseOnMenu(false);
     skater->sound->stop();
     // TODO(UITrickBattle): clear prebtl.
+}
+
+void UIController::OpenEditTrick(bool isOpen) {
+    cameraController->SetTabTrickPosition();
+    uiEditTrick->ShowTrick(isOpen);
+    if (!isOpen) return toMain();
+    skater->IdleOnMenu();
+    cameraController->SetTabTrickPosition();
 }
 
 void UIController::ConfirmMO(Action actYes, Action actNo) {
@@ -130,7 +139,8 @@ bool UIController::IsMenuToSkater() const {
 }
 
 bool UIController::IsTrickShow() const {
-    return false;  // TODO(UIEditTrick), TODO(UITrickBattle): outside battles, whether either is shown.
+    // TODO(UITrickBattle): or that panel is shown.
+    return DB::instance().gameMode != DB::GameMode::BATTLE && uiEditTrick->IsActive();
 }
 
 bool UIController::IsOnEditSkater() const {

@@ -14,6 +14,7 @@ class ParkEditor;
 class ProgressManager;
 class Skater;
 class UIDialog;
+class UIEditTrick;
 class UIEx;
 class UIHeader;
 class UIMainMenu;
@@ -34,6 +35,7 @@ public:
     Handle<UITerms> uiTerms;
     Handle<UIHeader> uiHeader;
     Handle<UIMainMenu> uiMainMenu;
+    Handle<UIEditTrick> uiEditTrick;
     Handle<UIEx> uiEx;
     Handle<UISetting> uiSetting;
     Handle<Button> BtnMenu, BtnBack;
@@ -53,6 +55,7 @@ public:
     // Back to the main menu, from one of its screens.
     void toMain();
     void ShowSkateUI(bool isShow);
+    void OpenEditTrick(bool isOpen);
     // Asks whether visited parks may be shared with other players.
     void ConfirmMO(Action actYes, Action actNo);
     // TODO(UIEditPark): OpenEditPark. TODO(UIMissionPark): OpenMission.
@@ -119,6 +122,7 @@ private:
     // UIControllerBack.cpp
     void closeSettings();
     void closeMainMenu();
+    void closeEditTrick();
     void askToQuit();
 
     // UIControllerParks.cpp

@@ -2,10 +2,12 @@
 #include "engine/core/Log.h"
 #include "engine/scene/FrameLoop.h"
 #include "game/data/DB.h"
+#include "game/data/DBTrick.h"
 #include "game/data/Language.h"
 #include "game/skater/Skater.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
+#include "game/ui/UIEditTrick.h"
 #include "game/ui/UIEx.h"
 #include "game/ui/UIHeader.h"
 #include "game/ui/UIMainMenu.h"
@@ -27,7 +29,7 @@ void UIController::back() {
 
     // TODO(UIEditSkater): close the outfit editor.
 
-    // TODO(UIEditTrick): close the trick editor.
+    if (uiEditTrick->IsActive()) return closeEditTrick();
 
     // TODO(UITrickBattle), TODO(UIMissionPark), TODO(UIOtherPark), TODO(UIEditPark): close these, in this order.
     askToQuit();
@@ -54,6 +56,15 @@ void UIController::closeMainMenu() {
         GoOtherPark(0, false);
     };
     dialog->PutDialogYesNo(Localized("Do you want to go back MyPark？", "MyParkに戻りますか？"));
+}
+
+void UIController::closeEditTrick() {
+    if (!uiEditTrick->IsCanBack()) return;
+    DB::instance().dbTrick->SaveQueueTricks();
+    uiEditTrick->SaveAM();
+    uiEditTrick->ShowTrick(false);
+    // TODO(UITrickBattle): with prebtl, reopen the battle entry instead.
+    toMain();
 }
 
 void UIController::askToQuit() {

@@ -59,9 +59,9 @@ void UIEditTrick::showGetList(bool isShow) {
 
 void UIEditTrick::tapOffer(const TrickInfo& trick) {
     constexpr int kDemonstrationsPerAd = 5;
+    constexpr float kAdSpan = 100;  // s
     demonstrate(trick);
-    if (++cntTapTrickShow_ % kDemonstrationsPerAd != 0) return;
-    // TODO(AdMobInterstitial): uiController->RequestInterstitial(100, true).
+    if (++cntTapTrickShow_ % kDemonstrationsPerAd == 0) uiController->RequestInterstitial(kAdSpan, true);
 }
 
 void UIEditTrick::askToGet(const TrickInfo& trick) {

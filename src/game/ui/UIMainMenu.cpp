@@ -89,7 +89,8 @@ void UIMainMenu::ToEditSkater() {
 }
 
 void UIMainMenu::ToEditTrick() {
-    // TODO(UIEditTrick): ShowBtns(false), then UIController::OpenEditTrick.
+    ShowBtns(false);
+    uiController->OpenEditTrick(true);
 }
 
 void UIMainMenu::toGoMyPark() {

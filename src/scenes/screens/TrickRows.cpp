@@ -43,7 +43,8 @@ void addLevelBar(Widget& card, const Placement& placement, UITrickBox& box) {
 void addOfferTag(Widget& row, UITrickGetBar& offer) {
     constexpr float kTagRadius = 16;
     const Placement icon = Placement::At(anchor::kCenter, {0, -18}, {40, 32});
-    Widget& tag = AddPlate(row, "tag", Placement::At(anchor::kLeft, {14, 0}, {76, 82}), {Color::Hex(0x0c8fb0), kTagRadius});
+    Widget& tag =
+        AddPlate(row, "tag", Placement::At(anchor::kLeft, {14, 0}, {76, 82}), {Color::Hex(0x0c8fb0), kTagRadius});
     AddIcon(tag, icon, Icon::Check, 30);
     Widget& locked = AddPlate(tag, "locked", Placement::Fill(-1), {Color::Hex(0x0b1428), kTagRadius});
     AddIcon(locked, icon, Icon::Lock, 24, theme::kQuiet);

@@ -118,8 +118,9 @@ void addTable(Widget& screen, UIEditTrick& editor) {
     editor.goManual = addMode(table, true, editor.btnTglManual);
 
     constexpr Vec2 kButtonSize{376, theme::kButtonHeight};
-    editor.btnLvUp = AddButton(table, "UIEditTrick.btnLvUp", Placement::At(anchor::kBottomLeft, {kMargin, 30}, kButtonSize),
-                               {"Level up", "レベルアップ"}, Emphasis::Plain);
+    editor.btnLvUp =
+        AddButton(table, "UIEditTrick.btnLvUp", Placement::At(anchor::kBottomLeft, {kMargin, 30}, kButtonSize),
+                  {"Level up", "レベルアップ"}, Emphasis::Plain);
     editor.btnNewTrick =
         AddButton(table, "UIEditTrick.btnNewTrick", Placement::At(anchor::kBottomRight, {-kMargin, 30}, kButtonSize),
                   {"Get tricks", "トリック獲得"}, Emphasis::Main);
@@ -135,7 +136,8 @@ void addGetList(Widget& screen, UIEditTrick& editor) {
     Widget& panel = addTitledPanel(screen, "getTrick", false, {"GET TRICKS", "トリック獲得"});
     editor.goGetTrick = panel.Owner();
     AddLabel(panel, Placement::At(anchor::kTopRight, {-36, -32}, {430, 74}),
-             {"Tap a trick to watch it.\nGet it again to raise its LV cap.", "タップでお手本を再生します。\n再獲得でLV上限が上がります。"},
+             {"Tap a trick to watch it.\nGet it again to raise its LV cap.",
+              "タップでお手本を再生します。\n再獲得でLV上限が上がります。"},
              {26, Typeface::Regular, theme::kQuiet, anchor::kRight});
     editor.scrollGetTrick = addList(panel, "UIEditTrick.listUtgb", 128);
 }
