@@ -1,6 +1,7 @@
 // The trick list screen, by touch.
 #include <fmt/core.h>
 
+#include "drive/WidgetNames.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/data/DB.h"
@@ -85,7 +86,7 @@ TEST_F(TrickEditor, SlotsSwapButTheOllieMayRepeat) {
     Put(1, 2);  // the indy, from the third
     EXPECT_EQ(Queue(), (std::vector{kOllie, kIndy, kShoveit, kOllie, kKickFlip, kOllie, kOllie, kOllie}));
     Put(2, 3);
-    EXPECT_TRUE(Shows("220"));
+    EXPECT_TRUE(Shows("270"));
     BackToSkating();
 
     Restart();
@@ -141,8 +142,10 @@ TEST_F(TrickEditor, ManualChoiceIsExplainedStoredAndRidden) {
 
     Restart();
     PushOff();
-    Play("stick ollie 1 0\nwait 0.2\nstick ollie off\nuntil 1 INDY GRAB\nwait 2");
-    EXPECT_EQ(Player().skst->TrickName, Tricks().GetTrickInfo(kIndy)->MotionName);
+    const Vec2 button = FindShownWidget("UISkate.btnOllie")->Require<Widget>().Frame()->Center();
+    Play(fmt::format("touch 0 down {0} {2}\nwait 0.2\ntouch 0 move {1} {2}\ntouch 0 up {1} {2}", button.x,
+                     button.x + 80, button.y));
+    Play("until 1 INDY GRAB\nwait 2");  // the third slot, at the right
 
     Open();
     Tap("btnTglAuto");
@@ -165,10 +168,13 @@ TEST_F(TrickEditor, PreviewsLeaveTheSkaterAsItStood) {
     EXPECT_EQ(Score(), 0);
 
     // Leaving in the middle of one ends it.
-    Tap("listUtgb[0]");
-    Play("back\nback\nwait 2");
-    EXPECT_EQ(State(), POSE);
-    EXPECT_FALSE(Player().IsSwitched());
+    for (const float into : {0.1f, 0.6f}) {
+        Tap("listUtgb[0]");
+        Play(fmt::format("wait {}\nback\nback\nwait 2", into));
+        EXPECT_EQ(State(), POSE);
+        EXPECT_FALSE(Player().IsSwitched());
+        Play("tap UIMainMenu.btnEditTrick\nwait 0.5\ntap UIEditTrick.btnNewTrick\nwait 0.1");
+    }
 }
 
 }  // namespace

@@ -188,6 +188,8 @@ public:
     // ---- Showing a trick on the spot, for the menus (SkaterPreview.cpp) ----
 
     void ShowTrick(const std::string& name, bool isn);
+    // Cuts it short, so that no jump is left to come and no nollie has the skater turned about.
+    void EndShowTrick();
     void ShowTrickGrind(const std::string& name);
 
 private:

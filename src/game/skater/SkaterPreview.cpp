@@ -23,6 +23,12 @@ void Skater::ShowTrickOllie() {
     SoundPut("ollie", 0.5f);
 }
 
+void Skater::EndShowTrick() {
+    CancelCall("ShowTrickOllie");
+    IsNollie = false;
+    if (IsSwitched()) SwitchStance();
+}
+
 // Hops up, hangs in the air as if on a rail, and hops off.
 void Skater::ShowTrickGrind(const std::string& name) {
     if (skst->Is({OLLIE, GRIND})) return;

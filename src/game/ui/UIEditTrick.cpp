@@ -48,7 +48,7 @@ void UIEditTrick::Init() {
 }
 
 void UIEditTrick::ShowTrick(bool isshow) {
-    if (isshow) setInfo();
+    isshow ? setInfo() : uiController->skater->EndShowTrick();
     goTrick->SetActive(isshow);
 }
 

@@ -69,6 +69,7 @@ void UITrickGetBar::SetInfo(const TrickInfo& ti) {
     txName->text = ti.Name;
     txScore->text = std::to_string(ti.Score);
     txCost->text = fmt::format("X {}", CostOfTrick(ti));
+    goNollie->SetActive(ti.Type == TrickInfo::TrickType::NOLLIE);
     ResetTypeBg(ti.ID);
 }
 

@@ -57,6 +57,7 @@ public:
     Handle<Button> btnTrick, btnGet;
     Handle<Label> txType, txName, txScore, txCost;
     Handle<Object> goTypeBg, goHighlight;
+    Handle<Object> goNollie;  // tells a nollie from its twin of the same name
 
     int TrickId = -1;
     Action ActTapTrick, ActTapGet;

@@ -60,8 +60,10 @@ void makeTrickGetBar(Widget& row) {
     offer.txName = AddLabel(row, strip(108, 200, 19, 44), "", {.size = 32, .align = anchor::kLeft});
     AddLabel(row, Placement::At(anchor::kLeft, {108, -24}, {84, 32}), {"SCORE", "スコア"},
              {22, Typeface::Bold, theme::kQuiet, anchor::kLeft});
-    offer.txScore = AddLabel(row, Placement::At(anchor::kLeft, {194, -23}, {120, 38}), "",
+    offer.txScore = AddLabel(row, Placement::At(anchor::kLeft, {194, -23}, {80, 38}), "",
                              {28, Typeface::Heavy, theme::kGold, anchor::kLeft});
+    offer.goNollie = Hidden(AddLabel(row, Placement::At(anchor::kLeft, {280, -24}, {140, 32}), {"NOLLIE", "ノーリー"},
+                                     {22, Typeface::Heavy, theme::kCyan, anchor::kLeft}));
 
     offer.btnGet = AddButton(row, ".btnGet", Placement::At(anchor::kRight, {-12, 0}, {176, 90}), "", Emphasis::Plain);
     offer.txCost = offer.btnGet->Owner().GetInChildren<Label>();

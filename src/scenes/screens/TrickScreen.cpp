@@ -33,20 +33,20 @@ struct Tip {
 const Tip kManualTips[] = {
     {Icon::Swipe,
      {"Hold the ollie button, slide towards a trick's slot and let go. No slide is a plain ollie.",
-      "オーリーボタンを押したまま、出したいトリックの方向へスライドして離します。そのまま離すとオーリーです。"}},
+      "オーリーボタンを押したまま、\nトリックの方向へスライドして\n離します。動かさずに離すと\nオーリーになります。"}},
     {Icon::Spin,
      {"To spin or flip, flick the left stick as you crouch or just after you jump.",
-      "しゃがみ中かジャンプ直後に左スティックをはじくと、スピンや宙返りができます。"}},
+      "しゃがみ中かジャンプ直後に\n左スティックをはじくと、\nスピンや宙返りができます。"}},
     {Icon::Shuffle,
-     {"Mix them up. A trick that you repeat scores less, and recovers over the next eight jumps.",
-      "同じトリックを続けるとスコアが下がります。8回のジャンプで元に戻ります。"}},
+     {"Mix them up: a repeated trick scores less, and takes eight jumps to recover.",
+      "同じトリックを続けると\nスコアが下がり、その後\n8回のジャンプで元に戻ります。"}},
 };
 
 Widget& addTitledPanel(Widget& screen, std::string name, bool isSide, const Words& title) {
     const Vec2 corner{-kMargin - (isSide ? kMainWidth + 12 : 0), kMargin};
     const Vec2 size{isSide ? kSideWidth : kMainWidth, kPanelHeight};
     Widget& panel = AddPanel(screen, std::move(name), Placement::At(anchor::kBottomRight, corner, size));
-    AddLabel(panel, Placement::At(anchor::kTopLeft, {36, -36}, {isSide ? 488 : 310, 66}), title,
+    AddLabel(panel, Placement::At(anchor::kTopLeft, {36, -36}, {isSide ? 488 : 296, 66}), title,
              {44, Typeface::Heavy, kWhite, anchor::kLeft});
     return panel;
 }
@@ -101,7 +101,7 @@ Object& addMode(Widget& table, bool isManual, Handle<Button>& button) {
 void addTable(Widget& screen, UIEditTrick& editor) {
     Widget& table = addTitledPanel(screen, "table", false, {"TRICK LIST", "トリックリスト"});
     editor.goTable = table.Owner();
-    for (const Vec2 cell : kSlotCells) {
+    for (const Vec2& cell : kSlotCells) {
         const std::string name = fmt::format("UIEditTrick.tableTricks[{}]", editor.tableTricks.size());
         editor.tableTricks.emplace_back(MakeTrickBox(table.AddChild(name, slotAt(cell))));
     }
