@@ -3,6 +3,7 @@
 #include "content/jibs/JibKinds.h"
 #include "content/park/Finishes.h"
 #include "content/park/Posters.h"
+#include "content/skater/OutfitPictures.h"
 #include "content/skater/Wardrobe.h"
 #include "content/skater/clips/SkaterClips.h"
 #include "content/sounds/Sounds.h"
@@ -11,6 +12,7 @@ namespace velmora {
 
 void RegisterContent() {
     RegisterWardrobe();
+    RegisterOutfitPictures();
     RegisterFinishes();
     RegisterPosters();
     RegisterJibs();

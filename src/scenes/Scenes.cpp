@@ -22,6 +22,7 @@
 #include "scenes/screens/ExchangeScreen.h"
 #include "scenes/screens/HeaderScreen.h"
 #include "scenes/screens/MainMenuScreen.h"
+#include "scenes/screens/OutfitScreen.h"
 #include "scenes/screens/SettingsScreen.h"
 #include "scenes/screens/SkateScreen.h"
 #include "scenes/screens/TermsScreen.h"
@@ -53,6 +54,7 @@ void addScreens(Scene& scene, UIController& controller, ProgressManager& progres
     AddMainMenu(scene, controller);
     AddTrickScreen(scene, controller);
     AddHeader(scene, controller);
+    AddOutfitScreen(scene, controller);
     AddExchangeScreen(scene, controller);
     AddSettingsScreen(scene, controller);
     AddAdScreen(scene, controller);

@@ -15,8 +15,10 @@
 #include "game/park/ParkEditor.h"
 #include "game/replay/CameraController.h"
 #include "game/skater/Skater.h"
+#include "game/skater/SkaterEdit.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
+#include "game/ui/UIEditSkater.h"
 #include "game/ui/UISkate.h"
 
 namespace velmora {
@@ -108,7 +110,8 @@ void ProgressManager::CreateSkater(float x, float y, float z, bool isFirst) {
     skater->Owner().SetPosition({x, y, z});
     skater->SetData(cameraController, uiController, &goCanvasSkate->Require<UISkate>());
     skater->SetMySkater();
-    // TODO(UIEditSkater): outside the amusement park, load the outfit into the editor.
+    if (DB::instance().gameMode != DB::GameMode::TOLL)
+        uiController->uiEditSkater->DeployStrData(skater->skedi->GetStrData());
 
     isFirst ? uiController->Init(*skater) : uiController->SetS(*skater);
     cameraController->Init(*skater);

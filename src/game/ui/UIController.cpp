@@ -143,8 +143,4 @@ bool UIController::IsTrickShow() const {
     return DB::instance().gameMode != DB::GameMode::BATTLE && uiEditTrick->IsActive();
 }
 
-bool UIController::IsOnEditSkater() const {
-    return false;  // TODO(UIEditSkater): whether it is shown.
-}
-
 }  // namespace velmora

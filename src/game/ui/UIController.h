@@ -15,6 +15,7 @@ class ProgressManager;
 class Skater;
 class UIDialog;
 class UIEditTrick;
+class UIEditSkater;
 class UIEx;
 class UIHeader;
 class UIMainMenu;
@@ -36,6 +37,7 @@ public:
     Handle<UIHeader> uiHeader;
     Handle<UIMainMenu> uiMainMenu;
     Handle<UIEditTrick> uiEditTrick;
+    Handle<UIEditSkater> uiEditSkater;
     Handle<UIEx> uiEx;
     Handle<UISetting> uiSetting;
     Handle<Button> BtnMenu, BtnBack;
@@ -56,6 +58,7 @@ public:
     void toMain();
     void ShowSkateUI(bool isShow);
     void OpenEditTrick(bool isOpen);
+    void LookToLight();
     // Asks whether visited parks may be shared with other players.
     void ConfirmMO(Action actYes, Action actNo);
     // TODO(UIEditPark): OpenEditPark. TODO(UIMissionPark): OpenMission.
@@ -68,7 +71,13 @@ public:
     // The same, but in a battle too.
     bool IsMenuToSkater() const;
     bool IsTrickShow() const;
+
+    // ---- The outfit editor (UIControllerOutfit.cpp) ----
+
+    void OpenEditSkater();
     bool IsOnEditSkater() const;
+    // Poses the skater for the player's face picture, and returns to the main menu half a second later.
+    void CaptureFace();
 
     // ---- The back key (UIControllerBack.cpp) ----
 
@@ -117,13 +126,18 @@ private:
 
     void onStart() override;
     void onFrame() override;
-    void LookToLight();
 
     // UIControllerBack.cpp
     void closeSettings();
     void closeMainMenu();
     void closeEditTrick();
     void askToQuit();
+
+    // UIControllerOutfit.cpp
+    void closeEditSkater();
+    void askToLeaveUnpaid();
+    void endCapFace();
+    bool onCapture_ = false;
 
     // UIControllerParks.cpp
     void putBots(int count);

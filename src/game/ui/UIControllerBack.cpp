@@ -17,7 +17,7 @@ namespace velmora {
 
 void UIController::back() {
     if (dialog->IsDialogActive()) dialog->RemoveDialogWithoutLoad();
-    if (DB::instance().gameMode == DB::GameMode::BATTLE) return;
+    if (DB::instance().gameMode == DB::GameMode::BATTLE || onCapture_) return;
 
     // TODO(UIVisitor): close the park pop-up, or else the visitor list.
     if (uiEx->Owner().IsActive()) {
@@ -27,7 +27,7 @@ void UIController::back() {
     if (uiSetting->Owner().IsActive()) return closeSettings();
     if (uiMainMenu->IsActive()) return closeMainMenu();
 
-    // TODO(UIEditSkater): close the outfit editor.
+    if (IsOnEditSkater()) return closeEditSkater();
 
     if (uiEditTrick->IsActive()) return closeEditTrick();
 

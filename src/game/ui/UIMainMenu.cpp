@@ -85,7 +85,8 @@ void UIMainMenu::SetInfoVisit() {
 }
 
 void UIMainMenu::ToEditSkater() {
-    // TODO(UIEditSkater): ShowBtns(false), then UIController::OpenEditSkater.
+    ShowBtns(false);
+    uiController->OpenEditSkater();
 }
 
 void UIMainMenu::ToEditTrick() {

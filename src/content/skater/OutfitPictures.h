@@ -1,0 +1,22 @@
+// The outfit editor's pictures, as texture resources. Each is a photograph of the real item on a mannequin, taken in
+// the current scene when it is first loaded.
+#pragma once
+
+#include <string>
+
+#include "game/skater/OutfitCatalog.h"
+
+namespace velmora {
+
+void RegisterOutfitPictures();
+
+// These answer resource paths.
+std::string ItemPicture(int row, int item, outfit::Body wearer = outfit::kMan);
+// For a row of which nothing is worn.
+std::string OffPicture(int row);
+// A size, a type or a print.
+std::string ChoicePicture(outfit::Option option, int set, int choice);
+inline const std::string kNothingPicture = "Thumbnail/wear/nothing";
+inline const std::string kPlainPicture = "Thumbnail/wear/plain";
+
+}  // namespace velmora
