@@ -113,6 +113,26 @@ TEST_F(TrickEditor, RefusalsCostNothing) {
     EXPECT_EQ(Tricks().GetLv(kKickFlip, true), 1);
 }
 
+TEST_F(TrickEditor, WhatCannotBeSavedIsNeitherPaidNorKept) {
+    Open();
+    const Path obstacle = folder.Get() / "prefs.json.tmp";
+    std::filesystem::create_directory(obstacle);
+    Tap("tableTricks[0]");
+    Tap("btnLvUp");
+    Confirm("Failed to data connection.");
+    Tap("btnNewTrick");
+    TapGet(kIndy, "spend X10");
+    Confirm("Failed to data connection.");
+    std::filesystem::remove(obstacle);
+
+    for (int launch = 0; launch < 2; ++launch) {
+        if (launch > 0) Restart();
+        EXPECT_EQ(X(), 10);
+        EXPECT_EQ(Tricks().GetLv(kKickFlip, true), 1);
+        EXPECT_EQ(Tricks().GetLv(kIndy, true), 1);
+    }
+}
+
 TEST_F(TrickEditor, TenMoreCopiesEachRaiseTheCap) {
     DB::instance().AddX(1000, true);
     Open();
