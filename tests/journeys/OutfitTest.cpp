@@ -7,6 +7,7 @@
 #include "game/skater/OutfitCatalog.h"
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterEdit.h"
+#include "game/ui/UIController.h"
 #include "journeys/Journey.h"
 
 namespace velmora {
@@ -163,6 +164,35 @@ TEST_F(Dressing, EachBodyCanBeChosenRiddenAndKept) {
         EXPECT_EQ(Worn()[kPerson].item, body);
         EXPECT_EQ(DB::instance().StrWear.substr(0, 6), fmt::format("{},-1,4", body));
         EXPECT_EQ(Looks(), looks);
+    }
+}
+
+TEST_F(Dressing, ACreatureIsNotChargedForClothesAndTheHumansShareATattoo) {
+    Open();
+    Wear(kHat, 3);
+    Wear(kPerson, kBear);
+    Pay();
+    EXPECT_EQ(Coin(), 0);
+
+    Wear(kPerson, kMan);
+    EXPECT_TRUE(CanTap("UIEditSkater.BtnCheck")) << "the hat is still to be paid for";
+    Choose(kPerson, kGala, 2);
+    Tap("btnSelects", kWoman);
+    EXPECT_EQ(Worn()[kPerson].gala, 2);
+    EXPECT_TRUE(Shows("600"));
+}
+
+TEST_F(Dressing, EveryFifthCategoryOpenedAsksForAnAdvertisement) {
+    Open();
+    Play("wait 15");  // past the wait that follows a launch
+    for (const int opened : {4, 5}) {
+        DB::instance().IsReplayFirst = false;
+        for (int tap = 0; tap < 2 * opened; ++tap) Tap("btnMains", kBoard);  // every other tap closes it
+        Leave();
+        Player().uiController->ShowInterstitial();
+        Play("wait 0.1");
+        ASSERT_EQ(Shows("Go faster"), opened == 5);
+        if (opened == 4) Play("tap UIMainMenu.btnEditSkater");
     }
 }
 

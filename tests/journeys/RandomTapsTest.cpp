@@ -61,7 +61,8 @@ TEST_P(RandomTaps, NeverThrowOverspendOrTrapThePlayer) {
         ASSERT_GE(std::min({db.CurrentCoin, db.CurrentFreeX, db.CurrentChargedX, db.CurrentEx}), 0);
         if (act % 40 == 0) Leave();
     }
-    for (const char* screen : {"UISetting", "UIEx", "UIEditTrick"}) EXPECT_TRUE(screens.contains(screen)) << screen;
+    for (const char* screen : {"UISetting", "UIEditSkater", "UIEx", "UIEditTrick"})
+        EXPECT_TRUE(screens.contains(screen)) << screen;
 
     const std::tuple balances(db.CurrentCoin, db.GetTotalX(), db.CurrentEx);
     Start();

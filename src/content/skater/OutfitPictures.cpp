@@ -32,6 +32,7 @@ struct Framing {
 constexpr Framing kBust{{0, 1.54f, 0}, 0.62f, 160, 3};
 constexpr Framing kHead{{0, 1.66f, 0.02f}, 0.35f, 145, 6};
 constexpr Framing kFeatures{{0, 1.645f, 0.04f}, 0.28f, 162, 0};
+constexpr Framing kEar{{-0.06f, 1.63f, 0.02f}, 0.22f, 112, 0};
 constexpr Framing kTop{{0, 1.26f, 0}, 0.86f, 165, 4};
 constexpr Framing kLegs{{0, 0.55f, 0}, 1.1f, 158, 5};
 constexpr Framing kFeet{{0.03f, 0.09f, 0.06f}, 0.42f, 125, 22};
@@ -48,15 +49,16 @@ struct Sample {
     Framing framing;
 };
 
+constexpr Framing kTallHat{{0, 1.71f, 0.02f}, 0.38f, 145, 6};
 constexpr Framing kHooded{{0, 1.42f, 0}, 0.95f, 158, 4};
-constexpr Sample kTypeSamples[]{{kHat, 0, 19, kHead},     {kHat, 2, 18, kHead},     {kOuter, 4, 8, kTop},
+constexpr Sample kTypeSamples[]{{kHat, 0, 19, kHead},     {kHat, 2, 11, kTallHat},  {kOuter, 4, 8, kTop},
                                 {kInner, 6, 11, kHooded}, {kOuter, 3, 11, kHooded}, {kOuter, 6, 8, kTop}};
 constexpr Sample kPrintSamples[]{
     {kInner, 2, 7, {{0, 1.3f, 0.1f}, 0.36f, 180, 0}},
     {kInner, 4, 9, {{0, 1.3f, 0.1f}, 0.45f, 170, 0}},
     {kOuter, 9, 9, kTop},
     {kPants, 4, 10, {{0, 0.76f, 0.1f}, 0.42f, 170, 0}},
-    {kPerson, kMan, 2, {{0, 1.27f, 0}, 0.75f, 155, 0}},
+    {kPerson, kMan, 2, {{-0.25f, 1.27f, 0}, 0.56f, 165, 0}},
     {kEyewear, 0, 5, {{0, 1.66f, 0.08f}, 0.2f, 168, 0}},
 };
 
@@ -129,7 +131,9 @@ Image photograph(const Outfit& grid, const Framing& framing, bool isBoardAlone =
 }
 
 Image itemImage(int row, int item, int body) {
-    return photograph(showing(row, item, body), kRowFramings[row], row == kBoard);
+    constexpr int kFirstEarPiece = 4;
+    const Framing& framing = row == kMask && item >= kFirstEarPiece ? kEar : kRowFramings[row];
+    return photograph(showing(row, item, body), framing, row == kBoard);
 }
 
 // A ghost of something that could be worn there.
