@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/widgets/Button.h"
+#include "game/data/DB.h"
 #include "game/replay/CameraController.h"
 #include "game/skater/SkaterEdit.h"
 #include "game/ui/Thumbnail.h"
@@ -138,7 +139,11 @@ void UIEditSkater::moveCamera() {
     CameraController& camera = *uiController->cameraController;
     switch (indCurrentMain == kNone ? Shot::Figure : kCategories[indCurrentMain].shot) {
         case Shot::Head: camera.SetWearHeads(); break;
-        case Shot::Board: camera.SetWearDecks(); break;
+        case Shot::Board:
+            camera.SetWearDecks();
+            // On a tablet the drawer reaches the middle of the screen, where one foot would be.
+            if (DB::instance().IsPad) camera.Owner().Translate(kRight * 0.25f);
+            break;
         case Shot::Figure: uiController->LookToLight(); camera.SetMenuPosition();
     }
 }
