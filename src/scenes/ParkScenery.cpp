@@ -37,7 +37,8 @@ Object& addWalls(Scene& scene) {
 
 void addSkies(Scene& scene, ParkEditor& editor) {
     Object& sun = scene.AddObject("Sun");
-    sun.SetEulerAngles(kAfternoonSun);
+    // On the face of a skater who is posed for the menu, and from the side on one who sets off from the start.
+    sun.SetEulerAngles({44, 165, 0});
     sun.Add<Sun>();
 
     editor.skySunny = scene.AddObject("skySunny").Add<Sky>().Owner();

@@ -67,6 +67,22 @@ TEST_F(Ramps, StraightUpAQuarterPipeAndBackDownIntoIt) {
     }
 }
 
+TEST_F(Ramps, TheMenuOpenedOnASlopeAWallOrInTheAirKeepsTheSkaterInItsPicture) {
+    for (const float height : {0.3f, 1.6f, 3.2f}) {
+        RideIn({Ahead(10, 25)});
+        PushOff();
+        Until([height] { return Position().y > height; });
+        Play("tap UIController.BtnMenu");
+        const Vec3 posed = Position();
+        Play("wait 20");
+        EXPECT_LT(Distance(Position(), posed), 0.2f) << height;
+        EXPECT_GT(Player().Tra->Up().y, 0.7f) << height;
+
+        Play("back\nwait 5");
+        EXPECT_EQ(State(), IDLE) << height;
+    }
+}
+
 TEST_F(Ramps, RoundABowlCornerAndOutAlongItsOtherWall) {
     // Two straight walls, on the right and ahead, and the corner between them.
     RideIn({Ahead(15, 30, -1.2f), Ahead(10, 15.5f, 1.8f, 90, {5, 1, 1}), Ahead(10, 33, -15.7f, 0, {5, 1, 1})});

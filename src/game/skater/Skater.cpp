@@ -210,7 +210,8 @@ void Skater::ToReplay(bool isr) {
 void Skater::ToMenu() {
     if (skst->Is({GRIND, FALLOVER})) return;
     skeui->SkateBack();
-    Rigi->SetVelocity(kZero);
+    Halt();
+    standForMenu();
     uiController->OpenMenu();
     skst->ToState(POSE, true);
 

@@ -263,6 +263,7 @@ private:
     void lateSput();
 
     // SkaterPlacing.cpp
+    void standForMenu();
     bool recoverFromBadNumbers();
     void watchForMissionFalls();
     void splashDown();

@@ -139,6 +139,29 @@ void Skater::ChangePark() {
     // TODO(SkaterReplay): in the own park and in visited parks, start a new recording.
 }
 
+// The menu's camera takes its pose once, so a skater who is in the air or on a wall must not come down afterwards.
+void Skater::standForMenu() {
+    constexpr float kSteepest = 0.7f;  // the height of a normal
+    if (!skst->IsAirborne() && DisHigh <= 0 && Tra->Up().y > kSteepest) return;
+
+    // From beside a wall, try further and further out from it.
+    Vec3 awayFromWall{};
+    for (float out = 0; out < 10; out += 0.5f) {
+        const auto ground = Physics::Raycast(CenterOfBalance->Position() + awayFromWall * out, kDown);
+        if (!ground) return;
+        if (ground->normal.y <= kSteepest) {
+            awayFromWall = Normalized(Horizontal(ground->normal));
+            continue;
+        }
+        Tra->SetPosition(ground->point);
+        Tra->SetRotation(Yaw(yy));
+        DisHigh = 0;
+        clearJump();
+        dropScore();
+        return;
+    }
+}
+
 // One number that is not finite would spread to everything that the skater touches, and never go away.
 bool Skater::recoverFromBadNumbers() {
     if (std::isfinite(yy) && IsFinite(Tra->Position()) && IsFinite(Tra->Rotation()) && IsFinite(Rigi->Velocity()))

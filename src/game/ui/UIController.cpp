@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Body.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/widgets/Button.h"
 #include "game/data/DB.h"
@@ -113,6 +114,13 @@ void UIController::ShowSkateUI(bool isShow) {
     goUiOnSkate->SetActive(isShow);
     for (Widget* stick : {rectUiJoyStick.Get(), rectUiJoyStickOllie.Get()})
         stick->Owner().SetLocalScale(isShow ? kOne : kZero);
+}
+
+// Nothing slows a skater on a slope, who would otherwise roll out of the menu's picture.
+void UIController::onStep() {
+    if (!skater || !uiHeader->goHeader->IsActive()) return;
+    skater->Tra->SetPosition({skaterPosBack_.x, skater->Tra->Position().y, skaterPosBack_.z});
+    skater->Rigi->SetVelocity(skater->Rigi->Velocity() * kUp);
 }
 
 void UIController::onFrame() {

@@ -125,6 +125,7 @@ private:
     float timeShowBanner_ = kBannerWait;
 
     void onStart() override;
+    void onStep() override;
     void onFrame() override;
 
     // UIControllerBack.cpp
