@@ -64,6 +64,7 @@ void buildSoloPark(Scene& scene) {
     ParkEditor& park = AddPark(scene);
     CameraController& camera = AddCameraRig(scene);
     camera.parkEditor = park;
+    park.cameraController = camera;
 
     Object& attach = scene.AddObject("Attach");
     addSound(attach);

@@ -66,6 +66,10 @@ TEST_F(Cameras, TheDesignCameraOrbitsZoomsAndPansAboutItsFocus) {
     Play("touch 1 move 400 300");
     camera->DragCameraUpdate();
     EXPECT_NEAR(Position().x - aside, camera->GetCamDist() / 10, 0.05f);
+
+    const Vec3 focus = camera->GetFrontPosition(false);
+    camera->parkEditor->AppearJib(5, /*zoom=*/true);
+    EXPECT_LT(Distance(camera->parkEditor->SelectTransform->Position(), focus), 0.01f);
 }
 
 TEST_F(Cameras, TheFollowCameraKeepsItsHeadingOverAStandingSkater) {

@@ -1,5 +1,4 @@
 // The main menu and what opens over it: the name, the EX exchange and the settings.
-#include <fstream>
 #include <thread>
 
 #include <fmt/core.h>
@@ -106,13 +105,11 @@ TEST_F(Menu, ExIsExchangedOnceADayAndOnlyIfThereIsEnough) {
 
 TEST_F(Menu, AnExchangeThatCannotBeSavedCostsAndGivesNothing) {
     DB::instance().AddExNum(100);
-    const Path away = folder.Get().string() + "-away";
-    rename(folder.Get(), away);
-    std::ofstream(folder.Get()) << "a file, where the data folder was";
+    const Path obstacle = folder.Get() / "prefs.json.tmp";
+    create_directory(obstacle);
     const nlohmann::json failed =
         Play("tap UIMainMenu.btnEx\ntap UIEx.btnExX\nuntil 0.1 Failed to data connection.\nstate");
-    remove(folder.Get());
-    rename(away, folder.Get());
+    remove(obstacle);
     EXPECT_EQ(failed["ex"], 100);
     EXPECT_EQ(failed["x"], 10);
 
@@ -192,6 +189,18 @@ TEST_F(Menu, FromAVisitedParkTheWayHomeTakesTheMissionsPlace) {
     Play("wait 0.2\ntap UIController.BtnMenu");
     EXPECT_LT(Distance(Player().Tra->Position(), stood), 0.1f);
     EXPECT_FALSE(CanTap("UIMainMenu.btnGoMy"));
+}
+
+TEST_F(Menu, InAMissionParkTheBackKeyAsksBeforeGoingHome) {
+    DB& db = DB::instance();
+    db.dbJib->JsonParkMission = ParkText({Placed(5)});
+    db.CurrentMissionId = 0;
+    Controller().GoOtherPark(3, false);
+    EXPECT_EQ(SkaterCount(), 1);
+    Play("wait 1\ntap UIController.BtnMenu\nback\nuntil 0.1 go back MyPark\ntap UIDialog.btnNo");
+    EXPECT_EQ(Play("state")["mode"], "MISSIONPARK");
+    EXPECT_EQ(Play("back\ntap UIDialog.btnYes\nwait 1\nstate")["mode"], "MYPARK");
+    EXPECT_EQ(db.CurrentMissionId, -1);
 }
 
 TEST_F(Menu, TheThirtyFirstBattleOfADayCostsTenX) {

@@ -111,6 +111,13 @@ TEST_F(Dressing, LockedPiecesAreBoughtOnceAndOnlyWithEnoughCoin) {
     Coin() = 600;
     Play("tap UIEditSkater.BtnCheck\ntap UIDialog.btnNo");
     EXPECT_EQ(Coin(), 600);
+
+    const Path obstacle = folder.Get() / "prefs.json.tmp";
+    create_directory(obstacle);
+    Pay();
+    Play("until 0.1 Failed to data connection.\ntap UIDialog.btnOk");
+    remove(obstacle);
+    EXPECT_EQ(Coin(), 600);
     Pay();
     EXPECT_FALSE(CanTap("UIEditSkater.BtnCheck"));
 

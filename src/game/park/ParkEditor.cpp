@@ -11,27 +11,38 @@
 #include "game/data/DBJib.h"
 #include "game/park/JibList.h"
 #include "game/park/JibParts.h"
+#include "game/replay/CameraController.h"
 #include "game/skater/GrindCol.h"
 #include "game/skater/WarpCol.h"
 
 namespace velmora {
 
-void ParkEditor::AppearJib(int idp, bool /*zoom*/) {
-    // TODO(CameraController): in design mode the jib appears in front of the camera, and `zoom` selects it.
-    SelectTransform = takeObject(idp);
+void ParkEditor::AppearJib(int idp, bool zoom) {
+    const bool isDesigning = cameraController && cameraController->mode == CameraController::ModeCamera::DESIGN;
+    std::optional<Vec3> inFront;
+    if (isDesigning) {
+        cameraController->PreparePosAddJib();
+        inFront = cameraController->GetFrontPosition(idp == kWarpGateKind);
+    }
+    SelectTransform = takeObject(idp, inFront);
     SelectIdp = idp;
 
     DB& db = DB::instance();
     if (db.gameMode == DB::GameMode::MYPARK) db.dbJib->DecrementUnlockJib(idp);
     if (idp == kWarpGateKind) setWarpTwin();
+
+    if (!zoom || !isDesigning) return;
+    cameraController->SetAutoZoom(40);
+    activateTouchSingle(*SelectTransform, true);
+    // TODO(UIEditPark): mark it as selected, and scale the handles.
 }
 
 // A hidden object of the kind, or else a new one, registered with the park root.
-Object& ParkEditor::takeObject(int idp) {
+Object& ParkEditor::takeObject(int idp, std::optional<Vec3> position) {
     const int idd = jibList->IsExistJibUnder(idp);
     Object* object = idd == -1 ? nullptr : Owner().FindChild(getJibName(idd, idp));
     if (object) {
-        object->SetPosition(Horizontal(object->Position()));
+        object->SetPosition(position.value_or(Horizontal(object->Position())));
         activateTouchSingle(*object, true);
         if (Object* plate = object->FindChild("runPlate")) plate->SetActive(true);
         object->SetActive(true);
@@ -42,6 +53,7 @@ Object& ParkEditor::takeObject(int idp) {
     const auto prefab = JibList::GetPrefab(idp);
     if (!prefab) throw std::invalid_argument(fmt::format("there is no jib of kind {}", idp));
     object = &Owner().GetScene().Instantiate(*prefab, &Owner());
+    if (position) object->SetPosition(*position);
     jibList->AddJib(*object, idp, -1);
     kinds_.try_emplace(idp, KindInUse{prefab, jibList->Jibs().back().Materials()});
     return *object;
@@ -49,8 +61,7 @@ Object& ParkEditor::takeObject(int idp) {
 
 void ParkEditor::setWarpTwin() {
     Object& gate = *SelectTransform;
-    Object& twin = takeObject(kWarpGateKind);
-    twin.SetPosition(gate.Position());
+    Object& twin = takeObject(kWarpGateKind, gate.Position());
     activateTouchSingle(twin, true);
     jibList->Amend(twin);
 

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@
 
 namespace velmora {
 
+class CameraController;
 class JibList;
 class ParkGenerator;
 struct JibListForJson;
@@ -28,6 +30,7 @@ public:
     // ---- Set by the scene ----
 
     Handle<ParkGenerator> generator;
+    Handle<CameraController> cameraController;  // where the park can be designed
     Handle<Object> goGround, goGroundBF, goFallguard, goFloor;
     Handle<Object> goCity, goSea, goWhite, goWhiteGimA, goWhiteGimB;  // the missions' scenery, where a scene has it
     Handle<Object> skySunny, skyWhite;
@@ -96,7 +99,7 @@ private:
     void finishDeploy(const JibListForJson& park);
     void applyRow(const Jib& row);
 
-    Object& takeObject(int idp);
+    Object& takeObject(int idp, std::optional<Vec3> position);
     void setWarpTwin();
     void setPose(Vec3 position, Vec3 angles, Vec3 scale);
     void setColScale(int jaid);

@@ -92,7 +92,8 @@ void UIEditSkater::pay() {
     const std::pair stored{db.StrWear, db.StrUnlockWear};
     for (int* cell : cells) *cell = 1;
     db.SaveWear(price, getReserveStrData());
-    if (db.CurrentCoin == balance - price) {
+    const bool isPaid = db.CurrentCoin == balance - price;
+    if (isPaid) {
         // The outfit is kept too, however the editor is left.
         db.SaveWear(0, getReserveStrData());
     } else {
@@ -102,7 +103,7 @@ void UIEditSkater::pay() {
     }
 
     uiController->uiHeader->ResetHeaderInfo();
-    dialog.RemoveDialog();
+    isPaid ? dialog.RemoveDialog() : dialog.PutDialogFailed();
     hideSelectBox();
 }
 
