@@ -41,11 +41,6 @@ protected:
         Start();
         Play("wait 2");
     }
-    bool CanTap(const std::string& name) {
-        const nlohmann::json widgets = Play("state")["widgets"];
-        return std::find(widgets.begin(), widgets.end(), name) != widgets.end();
-    }
-
     static int& Coin() { return DB::instance().CurrentCoin; }
     static const Outfit& Worn() { return Player().skedi->WearInfoes; }
     // What is really on the figure: each part's model, textures and colours.
