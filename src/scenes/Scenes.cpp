@@ -5,6 +5,7 @@
 #include "engine/render/Sun.h"
 #include "engine/scene/Scene.h"
 #include "game/data/ConnectLocal.h"
+#include "game/modes/MissionManager.h"
 #include "game/modes/ProgressManager.h"
 #include "game/online/Connect.h"
 #include "game/park/ParkEditor.h"
@@ -22,6 +23,7 @@
 #include "scenes/screens/ExchangeScreen.h"
 #include "scenes/screens/HeaderScreen.h"
 #include "scenes/screens/MainMenuScreen.h"
+#include "scenes/screens/MissionScreen.h"
 #include "scenes/screens/OutfitScreen.h"
 #include "scenes/screens/SettingsScreen.h"
 #include "scenes/screens/SkateScreen.h"
@@ -57,6 +59,7 @@ void addScreens(Scene& scene, UIController& controller, ProgressManager& progres
     AddOutfitScreen(scene, controller);
     AddExchangeScreen(scene, controller);
     AddSettingsScreen(scene, controller);
+    AddMissionList(scene, controller);
     AddAdScreen(scene, controller);
 }
 
@@ -79,6 +82,7 @@ void buildSoloPark(Scene& scene) {
 
     addConnector(scene, controller);
     addScreens(scene, controller, progress);
+    AddMissionPlay(scene, controller, attach.Add<MissionManager>());
 }
 
 }  // namespace

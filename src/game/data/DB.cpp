@@ -2,6 +2,7 @@
 #include "game/data/DB.h"
 
 #include "engine/core/Launch.h"
+#include "game/data/BuiltInParks.h"
 #include "game/data/DBJib.h"
 #include "game/data/DBMission.h"
 #include "game/data/DBTrick.h"
@@ -52,6 +53,11 @@ DB::DB()
     : dbJib(std::make_unique<DBJib>()),
       dbTrick(std::make_unique<DBTrick>()),
       dbMis(std::make_unique<DBMission>()),
+      jsonMission0(std::make_unique<JsonMission0>()),
+      jsonMission1(std::make_unique<JsonMission1>()),
+      jsonMission2(std::make_unique<JsonMission2>()),
+      jsonMission3(std::make_unique<JsonMission3>()),
+      jsonBattle(std::make_unique<JsonBattle>()),
       StrWear(kDefaultWear),
       StrUnlockWear(kDefaultUnlockWear),
       StrUnlockJib(kDefaultUnlockJib),
@@ -64,6 +70,13 @@ DB::DB()
 }
 
 DB::~DB() = default;
+
+const std::string& DB::MissionPark(int id) const {
+    static const std::string kNone;
+    const BuiltInParks* sets[] = {jsonMission0.get(), jsonMission1.get(), jsonMission2.get(), jsonMission3.get()};
+    const int set = id / BuiltInParks::kCount;
+    return id >= 0 && set < std::ssize(sets) ? sets[set]->parks[id % BuiltInParks::kCount] : kNone;
+}
 
 void DB::loadTables() {
     ReadSavedOrWarn(SaveKey::kTrickExp, [&](const std::string& text) { return dbTrick->SetTrickExpByStr(text); });

@@ -26,6 +26,11 @@ namespace velmora {
 class Connect;
 class DBJib;
 class DBMission;
+struct JsonBattle;
+struct JsonMission0;
+struct JsonMission1;
+struct JsonMission2;
+struct JsonMission3;
 class DBTrick;
 class Object;
 class Skater;
@@ -55,7 +60,13 @@ public:
     const std::unique_ptr<DBJib> dbJib;
     const std::unique_ptr<DBTrick> dbTrick;
     const std::unique_ptr<DBMission> dbMis;
-    // TODO(JsonMission0..3, JsonBattle): the built-in parks, as jsonMission0..3 and jsonBattle.
+    const std::unique_ptr<JsonMission0> jsonMission0;
+    const std::unique_ptr<JsonMission1> jsonMission1;
+    const std::unique_ptr<JsonMission2> jsonMission2;
+    const std::unique_ptr<JsonMission3> jsonMission3;
+    const std::unique_ptr<JsonBattle> jsonBattle;
+    // The park of mission `id`; empty for one outside 0-19.
+    const std::string& MissionPark(int id) const;
 
     // ---- Identity and settings (DB.cpp) ----
 

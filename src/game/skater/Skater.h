@@ -19,6 +19,7 @@ class Body;
 class CameraController;
 class EventReceiver;
 class GameSound;
+class MissionManager;
 class ParkEditor;
 class ParticleEffect;
 class SkaterAI;
@@ -266,6 +267,9 @@ private:
     void standForMenu();
     bool recoverFromBadNumbers();
     void watchForMissionFalls();
+    // Null where the scene runs no missions.
+    MissionManager* missions() const;
+    bool isInAMission() const;
     void splashDown();
     void falled();
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "game/data/DB.h"
 #include "game/data/DBTrick.h"
+#include "game/modes/MissionManager.h"
 #include "game/replay/CameraController.h"
 #include "game/skater/Riding.h"
 #include "game/skater/Skater.h"
@@ -169,8 +170,8 @@ Vec3 Skater::takeOffForce(bool isLying) {
 bool Skater::isMissionBoost() const {
     constexpr int kBoostedMissions[] = {1, 5, 6, 11, 12};
     const DB& db = DB::instance();
-    // TODO(MissionManager): ask for the ONTIME phase, which the running record stands for here.
-    return db.gameMode == DB::GameMode::MISSIONPARK && score->OnRecordMission && !skst->IsGrind() &&
+    const bool isOnTime = missions() && missions()->CurrentPhase == MissionManager::PhaseMission::ONTIME;
+    return db.gameMode == DB::GameMode::MISSIONPARK && isOnTime && !skst->IsGrind() &&
            std::ranges::count(kBoostedMissions, db.CurrentMissionId) > 0;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/Scene.h"
 #include "game/data/DB.h"
+#include "game/modes/MissionManager.h"
 #include "game/park/ParkEditor.h"
 #include "game/replay/CameraController.h"
 #include "game/skater/Skater.h"
@@ -16,6 +17,7 @@
 #include "game/skater/SkaterScore.h"
 #include "game/skater/SkaterState.h"
 #include "game/ui/GameSound.h"
+#include "game/ui/UIController.h"
 #include "game/ui/UISkate.h"
 
 namespace velmora {
@@ -185,7 +187,7 @@ void Skater::watchForMissionFalls() {
         if (effectSplash_ && !flgSplashed_) splashDown();
         if (height >= -3) return;
 
-        // TODO(MissionManager): while an attempt runs, end it instead.
+        if (isInAMission()) return missions()->EndMission();
         Halt();
         if (!IsPending("ToEntry")) CallLater("ToEntry", 3, &Skater::ToEntry);
     } else if (isOverTheVoid(currentMission()) && !IsPending("falled")) {
@@ -208,7 +210,15 @@ void Skater::falled() {
     skeui->ShowFallFog(false);
     clearJump();
     ToEntry();
-    // TODO(MissionManager): while an attempt runs, end it.
+    if (isInAMission()) missions()->EndMission();
+}
+
+MissionManager* Skater::missions() const {
+    return uiController ? uiController->missionManager.Get() : nullptr;
+}
+
+bool Skater::isInAMission() const {
+    return missions() && missions()->IsRunning();
 }
 
 }  // namespace velmora

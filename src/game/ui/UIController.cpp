@@ -7,6 +7,7 @@
 #include "engine/widgets/Button.h"
 #include "game/data/DB.h"
 #include "game/data/Language.h"
+#include "game/modes/MissionManager.h"
 #include "game/modes/ProgressManager.h"
 #include "game/modes/SkaterAI.h"
 #include "game/park/ParkEditor.h"
@@ -17,6 +18,7 @@
 #include "game/ui/UIEditTrick.h"
 #include "game/ui/UIHeader.h"
 #include "game/ui/UIMainMenu.h"
+#include "game/ui/UIMissionPark.h"
 #include "services/ads/HouseAds.h"
 
 namespace velmora {
@@ -57,7 +59,7 @@ void UIController::OpenSkate() {
     uiHeader->ShowHeader(false);
     BtnBack->Owner().SetActive(false);
     uiMainMenu->ShowBtns(false);
-    // TODO(UIMissionPark): hide the mission list.
+    if (uiMissionPark->IsActive()) uiMissionPark->ShowMissionParks(false);
     cameraController->SetSkatePosition();
     skater->MenuToSkate();
     db.SetWarps(parkEditor->GetAllWarps());
@@ -93,6 +95,12 @@ void UIController::OpenEditTrick(bool isOpen) {
     cameraController->SetTabTrickPosition();
 }
 
+void UIController::OpenMission(bool isOpen) {
+    uiMissionPark->ShowMissionParks(isOpen);
+    if (!isOpen) return toMain();
+    cameraController->SetTabParkPosition();
+}
+
 void UIController::ConfirmMO(Action actYes, Action actNo) {
     dialog->ActYes = std::move(actYes);
     dialog->ActNo = std::move(actNo);
@@ -116,9 +124,10 @@ void UIController::ShowSkateUI(bool isShow) {
         stick->Owner().SetLocalScale(isShow ? kOne : kZero);
 }
 
-// Nothing slows a skater on a slope, who would otherwise roll out of the menu's picture.
+// Nothing slows a skater on a slope, who would otherwise roll out of the menu's picture. Behind a mission's result the
+// skater rolls on.
 void UIController::onStep() {
-    if (!skater || !uiHeader->goHeader->IsActive()) return;
+    if (!skater || !uiHeader->goHeader->IsActive() || !missionManager->IsWait()) return;
     skater->Tra->SetPosition({skaterPosBack_.x, skater->Tra->Position().y, skaterPosBack_.z});
     skater->Rigi->SetVelocity(skater->Rigi->Velocity() * kUp);
 }
@@ -127,7 +136,6 @@ void UIController::onFrame() {
     if (!skater) return;
     if (Input::Current().KeyDown(Key::Back) && !HouseAds::Current().CloseFullScreen()) back();
     if (!IsMenu()) countTowardsBanner();
-    // TODO(MissionManager): hold the skater still at skaterPosBack_ while a mission waits behind the menu.
 }
 
 void UIController::RemoveSkaters() {

@@ -10,6 +10,7 @@ class AdMobReward;
 class AdmobBanner;
 class Button;
 class CameraController;
+class MissionManager;
 class ParkEditor;
 class ProgressManager;
 class Skater;
@@ -19,6 +20,8 @@ class UIEditSkater;
 class UIEx;
 class UIHeader;
 class UIMainMenu;
+class UIMissionPark;
+class UIPopMissionPark;
 class UISetting;
 class UITerms;
 class Widget;
@@ -40,6 +43,9 @@ public:
     Handle<UIEditSkater> uiEditSkater;
     Handle<UIEx> uiEx;
     Handle<UISetting> uiSetting;
+    Handle<UIMissionPark> uiMissionPark;
+    Handle<UIPopMissionPark> uiPopMisPark;
+    Handle<MissionManager> missionManager;
     Handle<Button> BtnMenu, BtnBack;
     Handle<Object> goUiOnSkate;  // the HUD; skate mode means that it is active
     Handle<Widget> rectUiJoyStick, rectUiJoyStickOllie;
@@ -58,10 +64,11 @@ public:
     void toMain();
     void ShowSkateUI(bool isShow);
     void OpenEditTrick(bool isOpen);
+    void OpenMission(bool isOpen);
     void LookToLight();
     // Asks whether visited parks may be shared with other players.
     void ConfirmMO(Action actYes, Action actNo);
-    // TODO(UIEditPark): OpenEditPark. TODO(UIMissionPark): OpenMission.
+    // TODO(UIEditPark): OpenEditPark.
     // TODO(UITrickBattle): OpenTrickBattle. TODO(BattleManager): ShowBattleUI.
 
     void RemoveSkaters();
@@ -132,6 +139,7 @@ private:
     void closeSettings();
     void closeMainMenu();
     void closeEditTrick();
+    void closeMissions();
     void askToQuit();
 
     // UIControllerOutfit.cpp

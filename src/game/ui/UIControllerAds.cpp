@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "game/data/DB.h"
 #include "game/data/Language.h"
+#include "game/modes/MissionManager.h"
 #include "game/modes/SkaterAI.h"
 #include "game/skater/Skater.h"
 #include "game/ui/GameSound.h"
@@ -29,9 +30,10 @@ bool isIn(DB::GameMode mode) {
     return DB::instance().gameMode == mode;
 }
 
-bool isCompeting() {
-    // TODO(MissionManager): a mission park in the FREE phase does not count.
-    return isIn(DB::GameMode::BATTLE) || isIn(DB::GameMode::MISSIONPARK);
+// A free ride on a mission park is not.
+bool isCompeting(const MissionManager& missions) {
+    const bool isFree = missions.CurrentPhase == MissionManager::PhaseMission::FREE;
+    return isIn(DB::GameMode::BATTLE) || (isIn(DB::GameMode::MISSIONPARK) && !isFree);
 }
 
 }  // namespace
@@ -63,7 +65,7 @@ void UIController::ResetAd() {
 
 void UIController::countTowardsBanner() {
     // TODO(UIPlayerBar): nor while the chat's phrases are open.
-    if (isCompeting() || skater->IsReplaying()) return;
+    if (isCompeting(*missionManager) || skater->IsReplaying()) return;
     if (timeWaitBanner_ <= timeShowBanner_) timeWaitBanner_ += Time::Delta();
     if (timeWaitBanner_ <= timeShowBanner_ || admobBanner->OnShow) return;
 
@@ -124,7 +126,7 @@ void UIController::ReWaitInter() {
 // ---- The app-open ad ----
 
 void UIController::onAppPause(bool paused) {
-    if (paused || isCompeting() || isIn(DB::GameMode::TOLL)) return;
+    if (paused || isCompeting(*missionManager) || isIn(DB::GameMode::TOLL)) return;
     Log::Info("The app is back in the foreground");
     AdMobOpen& open = AdMobOpen::instance();
     // Whoever left in the middle of an ad comes back to that one.

@@ -4,6 +4,7 @@
 #include "game/data/DB.h"
 #include "game/data/DBTrick.h"
 #include "game/data/Language.h"
+#include "game/modes/MissionManager.h"
 #include "game/skater/Skater.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
@@ -11,6 +12,7 @@
 #include "game/ui/UIEx.h"
 #include "game/ui/UIHeader.h"
 #include "game/ui/UIMainMenu.h"
+#include "game/ui/UIMissionPark.h"
 #include "game/ui/UISetting.h"
 
 namespace velmora {
@@ -31,7 +33,9 @@ void UIController::back() {
 
     if (uiEditTrick->IsActive()) return closeEditTrick();
 
-    // TODO(UITrickBattle), TODO(UIMissionPark), TODO(UIOtherPark), TODO(UIEditPark): close these, in this order.
+    // TODO(UITrickBattle): close the battle entry.
+    if (uiMissionPark->IsActive()) return closeMissions();
+    // TODO(UIOtherPark), TODO(UIEditPark): close these, in this order.
     askToQuit();
 }
 
@@ -49,10 +53,11 @@ void UIController::closeMainMenu() {
         return OpenSkate();
     }
 
-    // TODO(MissionManager): a free ride simply goes on.
+    if (missionManager->CurrentPhase == MissionManager::PhaseMission::FREE) return OpenSkate();
     dialog->ActYes = [this] {
         ShowInterstitial();
         DB::instance().CurrentMissionId = -1;
+        missionManager->Leave();
         GoOtherPark(0, false);
     };
     dialog->PutDialogYesNo(Localized("Do you want to go back MyPark？", "MyParkに戻りますか？"));
@@ -65,6 +70,11 @@ void UIController::closeEditTrick() {
     uiEditTrick->ShowTrick(false);
     // TODO(UITrickBattle): with prebtl, reopen the battle entry instead.
     toMain();
+}
+
+void UIController::closeMissions() {
+    if (uiPopMisPark->IsPop()) return uiPopMisPark->Close();
+    OpenMission(false);
 }
 
 void UIController::askToQuit() {

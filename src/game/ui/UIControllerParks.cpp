@@ -22,7 +22,7 @@ void UIController::GoOtherPark(int parkId, bool isMyMul) {
     skater->ChangePark();
     OpenSkate();
     CallLater("ToEntry", 0.1f, &UIController::ToEntry);
-    // TODO(UIOtherPark), TODO(UIMissionPark): hide the park browser and the mission list.
+    // TODO(UIOtherPark): hide the park browser.
     ReWaitBanner();
     // TODO(UIReplay): show the replay button, except in a mission park.
     // TODO(RoomClient), TODO(WordFilter): join the park's shared room if multiplayer is allowed, or leave a room.

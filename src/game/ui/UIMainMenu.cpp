@@ -9,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "game/data/DB.h"
 #include "game/data/Language.h"
+#include "game/modes/MissionManager.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
 #include "game/ui/UIEx.h"
@@ -33,11 +34,11 @@ void UIMainMenu::Init() {
     btnEx->onClick.Add(this, &UIMainMenu::ToEx);
     btnCloseInfoVisit->onClick.Add(this, [this] { goInfoVisit->SetActive(false); });
 
-    btnEditPark->SetInteractable(false);   // TODO(UIEditPark): ToEditPark.
-    btnGoMission->SetInteractable(false);  // TODO(UIMissionPark): ToGoMission.
-    btnGoOther->SetInteractable(false);    // TODO(UIOtherPark): toGoOtherPark.
-    btnGoOnline->SetInteractable(false);   // TODO(UITrickBattle): toOnlineBattle, with EnterBattle as its ActGoBattle.
-    btnVisitor->SetInteractable(false);    // TODO(UIVisitor): toVisitor.
+    btnEditPark->SetInteractable(false);  // TODO(UIEditPark): ToEditPark.
+    btnGoMission->onClick.Add(this, &UIMainMenu::ToGoMission);
+    btnGoOther->SetInteractable(false);   // TODO(UIOtherPark): toGoOtherPark.
+    btnGoOnline->SetInteractable(false);  // TODO(UITrickBattle): toOnlineBattle, with EnterBattle as its ActGoBattle.
+    btnVisitor->SetInteractable(false);   // TODO(UIVisitor): toVisitor.
 
     const DB& db = DB::instance();
     SetClassOnBtn(DB::GetClass(db.CurrentRankHistory));
@@ -98,10 +99,13 @@ void UIMainMenu::toGoMyPark() {
     using enum DB::GameMode;
     DB& db = DB::instance();
     if (db.gameMode == OTHERPARK || db.gameMode == MISSIONPARK) {
-        // TODO(ConnectDynamoDB): SaveVisit. TODO(MissionManager): set the phase to NONE.
+        // TODO(ConnectDynamoDB): SaveVisit.
         uiController->ShowInterstitial();
         if (db.gameMode == OTHERPARK) db.CurrentParkOwnerName = db.UserID;
-        if (db.gameMode == MISSIONPARK) db.CurrentMissionId = -1;
+        if (db.gameMode == MISSIONPARK) {
+            db.CurrentMissionId = -1;
+            uiController->missionManager->Leave();
+        }
         uiController->GoOtherPark(0, false);
     } else if (db.gameMode == TOLL) {
         db.gameMode = MYPARK;
@@ -110,6 +114,12 @@ void UIMainMenu::toGoMyPark() {
         uiController->OpenSkate();
     }
     ShowBtns(false);
+}
+
+void UIMainMenu::ToGoMission() {
+    // TODO(RoomClient): in a room, ask to leave it first.
+    ShowBtns(false);
+    uiController->OpenMission(true);
 }
 
 void UIMainMenu::toClass() {

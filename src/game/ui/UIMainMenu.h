@@ -39,6 +39,9 @@ public:
     // Tells of the visitors since the last login.
     void SetInfoVisit();
 
+    // Opens the mission list.
+    void ToGoMission();
+
     // Enters a battle of DB::NumBtlPlayers, after any question that is due (UIMainMenuBattle.cpp).
     void EnterBattle();
 
