@@ -14,6 +14,7 @@
 #include "game/skater/SkaterScore.h"
 #include "game/skater/SkaterState.h"
 #include "game/ui/UIController.h"
+#include "game/ui/UIEditTrick.h"
 #include "journeys/Journey.h"
 #include "journeys/MissionRoute.h"
 
@@ -39,11 +40,21 @@ protected:
         DB& db = DB::instance();
         for (int earlier = 0; earlier < id; ++earlier) db.dbMis->SaveRecord(earlier, Info(earlier).MissionScore);
         if (!tricks.empty()) own(tricks);
-
         Play("tap UIController.BtnMenu\nwait 0.5\ntap UIMainMenu.btnGoMission\nwait 0.2");
+        Choose(id);
+    }
+
+    // From the mission list.
+    void Choose(int id) {
         Play(fmt::format("tap UIMissionPark.btns[{}]\nwait 0.2", id));
         Play(CanTap("UIPopMissionPark.btnDblMis") ? "tap UIPopMissionPark.btnDblMis" : "tap UIPopMissionPark.btnGoMis");
         ASSERT_EQ(Flow().CurrentPhase, COUNT);
+    }
+
+    // Through the result and the reward, back to the mission list.
+    void TakeTheReward() {
+        Play("tap MissionManager.btnNext\ntap MissionManager.btnAchieve\ntap MissionManager.btnEnd\nwait 0.6");
+        if (CanTap("AdPlacards.btnClose")) Play("tap AdPlacards.btnClose");
     }
 
     // Runs the attempt to its result, riding the route once the clock starts. Returns the score.
@@ -62,6 +73,13 @@ protected:
         fmt::print("mission {}: {} of {}\n", id, score, Info(id).MissionScore);
         return score;
     }
+
+    void Until(const std::function<bool()>& condition, float seconds) { until(condition, seconds); }
+
+    // Puts the skater far out, over the sea or the void, where no park reaches.
+    static void ThrowOut() { Player().Tra->SetPosition({420, 5, -420}); }
+
+    static int Ex() { return DB::instance().CurrentEx; }
 
 private:
     // With VELMORA_ROUTE_TRACE naming a file, every frame of the ride goes into it, for the one who lays the route.
@@ -116,6 +134,125 @@ TEST_P(EachMission, IsNotClearedByStandingStill) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, EachMission, testing::Range(0, kMissionCount));
+
+TEST_F(Missions, TheFirstMissionIsPlayedToItsRewardAndOpensTheNext) {
+    const MissionRoute route = routeOf(0);
+    Enter(0);
+    EXPECT_TRUE(Shows("3"));
+    const int score = Attempt(0, &route);
+    ASSERT_GE(score, Info(0).MissionScore);
+    EXPECT_TRUE(Shows(fmt::format("/ {}", Info(0).MissionScore)));
+
+    Play("tap MissionManager.btnNext");
+    EXPECT_TRUE(Shows("22 EX"));
+    Play("tap MissionManager.btnAchieve");
+    EXPECT_EQ(Ex(), 22);
+    Play("tap MissionManager.btnEnd\nwait 0.5");
+    EXPECT_EQ(Flow().CurrentPhase, NONE);
+    ASSERT_TRUE(CanTap("UIMissionPark.btns[1]"));
+    Play("tap UIMissionPark.btns[1]");
+    EXPECT_TRUE(CanTap("UIPopMissionPark.btnGoMis"));
+
+    // The next launch remembers the record, and mission 1 stays open.
+    Start();
+    Play("wait 0.5");
+    EXPECT_EQ(DB::instance().dbMis->Records[0], score);
+    EXPECT_EQ(Ex(), 22);
+    Play("tap UIController.BtnMenu\nwait 0.5\ntap UIMainMenu.btnGoMission\ntap UIMissionPark.btns[1]");
+    EXPECT_TRUE(CanTap("UIPopMissionPark.btnGoMis"));
+    Play("tap UIPopMissionPark.btnClose\ntap UIMissionPark.btns[2]");
+    EXPECT_FALSE(CanTap("UIPopMissionPark.btnGoMis"));
+}
+
+TEST_F(Missions, TheRewardHalvesForAMissAndAddsTheFirstClearOnce) {
+    const MissionRoute route = routeOf(0);
+    const struct {
+        int before;  // the record
+        bool rides;
+        int ex;
+    } kCases[] = {
+        {0, true, 22},   // the first clear
+        {30, true, 22},  // the first clear, after a miss
+        {60, true, 2},   // cleared before
+        {0, false, 1},   // a miss
+    };
+    Enter(0);
+    for (const auto& [before, rides, ex] : kCases) {
+        SCOPED_TRACE(before);
+        DB::instance().dbMis->SaveRecord(0, before);
+        if (Flow().CurrentPhase == NONE) Choose(0);
+        const int score = Attempt(0, rides ? &route : nullptr);
+        const int held = Ex();
+        TakeTheReward();
+        EXPECT_EQ(Ex() - held, ex);
+        EXPECT_EQ(DB::instance().dbMis->Records[0], std::max(before, score));
+        Play("wait 0.5");
+    }
+}
+
+// The sea and the void end an attempt; before the clock runs, they only put the skater back at the start.
+TEST_F(Missions, AFallOffTheCourseEndsTheAttemptButNotTheCountDown) {
+    Enter(10);
+    for (const int id : {10, 15}) {
+        SCOPED_TRACE(id);
+        if (id == 15) {
+            for (int earlier = 0; earlier < id; ++earlier)
+                DB::instance().dbMis->SaveRecord(earlier, Info(earlier).MissionScore);
+            TakeTheReward();
+            Choose(id);
+        }
+        Play("wait 0.2");
+        ThrowOut();
+        Until([] { return Flow().CurrentPhase == ONTIME || Player().Tra->Position().x < 400; }, 4);
+        EXPECT_EQ(Flow().CurrentPhase, COUNT);
+
+        Until([] { return Flow().CurrentPhase == ONTIME; }, 5);
+        Play("wait 0.5");
+        ThrowOut();
+        Until([] { return Flow().CurrentPhase == FINISH; }, 4);
+        // And the skater is back on the course, not left under the water.
+        Until([] { return Player().Tra->Position().x < 400; }, 4);
+        Until([] { return Flow().CurrentPhase == RECORD; }, 3);
+    }
+}
+
+TEST_F(Missions, AFreeRideHasNoClockAndItsMenuGoesStraightBackToRiding) {
+    StartAsNewPlayer();
+    for (int id = 0; id < 3; ++id) DB::instance().dbMis->SaveRecord(id, Info(id).MissionScore);
+    Play("tap UIController.BtnMenu\nwait 0.5\ntap UIMainMenu.btnGoMission\ntap UIMissionPark.btns[3]");
+    Play("tap UIPopMissionPark.btnDblFree\nwait 5");
+    EXPECT_EQ(Flow().CurrentPhase, FREE);
+    EXPECT_EQ(DB::instance().gameMode, DB::GameMode::MISSIONPARK);
+    EXPECT_FALSE(Shows("START"));
+
+    Play("tap UIController.BtnMenu\nwait 0.5\nback\nwait 0.2");
+    EXPECT_TRUE(CanTap("UIController.BtnMenu"));
+    EXPECT_FALSE(Shows("MyPark"));
+
+    // Choosing the park that is on show only closes the menu.
+    const Vec3 at = Player().Tra->Position();
+    Play("tap UIController.BtnMenu\nwait 0.5\ntap UIMainMenu.btnGoMission\ntap UIMissionPark.btns[3]");
+    Play("tap UIPopMissionPark.btnDblFree\nwait 0.1");
+    EXPECT_TRUE(CanTap("UIController.BtnMenu"));
+    EXPECT_LT(Distance(Player().Tra->Position(), at), 1);
+}
+
+TEST_F(Missions, ANewPlayerWhoMissesTheRooftopsIsShownTheWayToTheTrickListOnce) {
+    Enter(5);
+    Attempt(5, nullptr);
+    TakeTheReward();
+    ASSERT_TRUE(CanTap("MissionManager.btnToYes"));
+    Play("tap MissionManager.btnToYes\nwait 0.5");
+    EXPECT_TRUE(Player().uiController->uiEditTrick->IsActive());
+
+    Play("back\nwait 0.5\ntap UIMainMenu.btnGoMission");
+    Choose(5);
+    Attempt(5, nullptr);
+    TakeTheReward();
+    Play("wait 0.5");
+    EXPECT_FALSE(CanTap("MissionManager.btnToYes"));
+    EXPECT_EQ(Flow().CurrentPhase, NONE);
+}
 
 }  // namespace
 }  // namespace velmora

@@ -187,7 +187,11 @@ void Skater::watchForMissionFalls() {
         if (effectSplash_ && !flgSplashed_) splashDown();
         if (height >= -3) return;
 
-        if (isInAMission()) return missions()->EndMission();
+        // A running attempt ends, once; before its clock starts that was all, since it put the skater back.
+        if (!IsPending("ToEntry") && isInAMission()) {
+            missions()->EndMission();
+            if (Tra->Position().y >= -3) return;
+        }
         Halt();
         if (!IsPending("ToEntry")) CallLater("ToEntry", 3, &Skater::ToEntry);
     } else if (isOverTheVoid(currentMission()) && !IsPending("falled")) {

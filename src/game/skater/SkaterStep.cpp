@@ -80,12 +80,13 @@ bool Skater::isHeldByAMenu() {
         return false;
     }
 
-    // Behind a mission's result the skater rolls on.
+    // Through the count-down and behind a mission's result the skater rolls on, and may yet fall off the course.
     if (isMode(DB::GameMode::MISSIONPARK) && !uiController->uiMainMenu->IsActive() && !uiController->IsTrickShow() &&
         !uiController->IsOnEditSkater()) {
         if (castRay(*CenterOfBalance, kDown, kFarBelow)) toHorizontalGround(hit_->normal);
         cancelSideSlip();
         keepFacingForwards();
+        watchForMissionFalls();
     }
     return true;
 }
