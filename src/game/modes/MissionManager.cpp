@@ -38,11 +38,6 @@ constexpr Induction kInductions[] = {{5, 500}, {6, 800}};
 
 }  // namespace
 
-void MissionManager::onStart() {
-    const DB& db = DB::instance();
-    if (db.IsWide) goTimer->Require<Widget>().position.x += db.WideMargin;
-}
-
 bool MissionManager::IsWait() const {
     return CurrentPhase == NONE || CurrentPhase == FREE;
 }

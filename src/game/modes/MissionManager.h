@@ -50,7 +50,6 @@ private:
     static constexpr float kCountDown = 3;  // s of "3", "2", "1"; "START" stands for one more
     static constexpr float kFinishCaption = 2;
 
-    void onStart() override;
     void onFrame() override;
 
     void countDown(float elapsed);

@@ -30,11 +30,6 @@ bool IsCleared(int idm) {
     return info && missions.Records.at(idm) >= info->MissionScore;
 }
 
-void UIMissionPark::onStart() {
-    const DB& db = DB::instance();
-    if (db.IsWide) goMission->Require<Widget>().position.x -= db.WideMargin;
-}
-
 // The marker rings the first mission that is not cleared, and takes the shape of its button.
 void UIMissionPark::ShowMissionParks(bool isshow) {
     goMission->SetActive(isshow);

@@ -24,13 +24,9 @@ public:
     std::vector<Handle<Button>> btns;      // by mission id
     Handle<Widget> rectRedMarker;          // on the next mission to clear
     std::vector<Handle<Object>> goCrowns;  // by mission id, on those cleared
-    Handle<Widget> rectOther;              // what moves in on a wide screen
 
     void ShowMissionParks(bool isshow);
     bool IsActive() const;
-
-private:
-    void onStart() override;
 };
 
 class UIPopMissionPark : public Component {

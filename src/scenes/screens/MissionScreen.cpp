@@ -16,22 +16,26 @@ namespace {
 
 constexpr int kSets = 4;
 constexpr int kPerSet = 5;
-constexpr Vec2 kStageButton(168, 138);
-constexpr Vec2 kFinaleButton(236, 138);
-constexpr float kGap = 18;
+constexpr Vec2 kStageButton(150, 138);
+constexpr Vec2 kFinaleButton(210, 138);
+constexpr float kGap = 16;
+constexpr float kRowGap = 28;  // room for the marker's tag
 constexpr float kRadius = 24;
 constexpr Color kMarker = Color::Hex(0xff3b4e);
+// Narrow enough at 4:3 to keep clear of the back button in the corner.
+constexpr Vec2 kSheet(1080, 840);
 
 // Where each five are ridden: a park, city roofs, the sea and the white void.
 struct SetLook {
+    Icon icon;
     Words name;
     Color tint;
 };
 const SetLook kSetLooks[kSets] = {
-    {{"PARK", "パーク"}, Color::Hex(0x3fbf6f)},
-    {{"ROOFTOPS", "屋上"}, Color::Hex(0xf29a3a)},
-    {{"SEA", "海"}, Color::Hex(0x2f9ff0)},
-    {{"VOID", "白の世界"}, Color::Hex(0xd9e3f0)},
+    {Icon::Park, {"PARK", "パーク"}, Color::Hex(0x3fbf6f)},
+    {Icon::City, {"ROOFTOPS", "屋上"}, Color::Hex(0xf29a3a)},
+    {Icon::Waves, {"SEA", "海"}, Color::Hex(0x2f9ff0)},
+    {Icon::Cloud, {"VOID", "白の世界"}, Color::Hex(0xd9e3f0)},
 };
 
 Button& addStageButton(Widget& row, int idm, float x, UIMissionPark& list) {
@@ -52,16 +56,17 @@ Button& addStageButton(Widget& row, int idm, float x, UIMissionPark& list) {
 }
 
 void addSetRow(Widget& grid, int set, UIMissionPark& list) {
-    constexpr float kBadgeWidth = 200;
-    const float y = (kSets / 2.f - 0.5f - static_cast<float>(set)) * (kStageButton.y + kGap);
+    constexpr float kBadgeWidth = 124;
+    const float y = (kSets / 2.f - 0.5f - static_cast<float>(set)) * (kStageButton.y + kRowGap);
     Widget& row = grid.AddChild("set", Placement::CenteredAt(anchor::kCenter, {0, y}, {}));
     row.size = {kBadgeWidth + kGap + 4 * (kStageButton.x + kGap) + kFinaleButton.x, kStageButton.y};
 
     const SetLook& look = kSetLooks[set];
     Widget& badge = AddPlate(row, "badge", Placement::At(anchor::kLeft, {0, 0}, {kBadgeWidth, kStageButton.y}),
                              {look.tint.WithAlpha(0.16f), kRadius});
-    AddPlate(badge, "bar", Placement::At(anchor::kLeft, {0, 0}, {10, kStageButton.y}), {look.tint, kRadius});
-    AddLabel(badge, Placement::Inset(26, 0, 10, 0), look.name, {34, Typeface::Heavy, look.tint, anchor::kLeft});
+    AddIcon(badge, Placement::At(anchor::kTop, {0, -14}, Vec2(70)), look.icon, 62, look.tint);
+    AddLabel(badge, Placement::At(anchor::kBottom, {0, 12}, {kBadgeWidth - 12, 40}), look.name,
+             {24, Typeface::Heavy, look.tint});
 
     float x = kBadgeWidth + kGap;
     for (int k = 0; k < kPerSet; ++k) {
@@ -72,21 +77,21 @@ void addSetRow(Widget& grid, int set, UIMissionPark& list) {
 }
 
 void addList(Widget& canvas, UIController& controller, UIPopMissionPark& pop) {
-    const auto [veil, panel] = AddSheet(canvas, "mission", {1340, 880}, {"MISSION", "ミッション"});
+    const auto [veil, panel] = AddSheet(canvas, "mission", kSheet, {"MISSION", "ミッション"});
     UIMissionPark& list = veil.Add<UIMissionPark>();
     list.uiController = controller;
     controller.uiMissionPark = list;
     list.goMission = veil.Owner();
-    list.rectOther = panel;
 
-    Widget& grid = panel.AddChild("grid", Placement::Inset(0, 130, 0, 40));
+    Widget& grid = panel.AddChild("grid", Placement::Inset(0, 120, 0, 30));
     for (int set = 0; set < kSets; ++set) addSetRow(grid, set, list);
 
     // It moves to the button that it marks.
     Widget& marker = list.btns.front()->Owner().Require<Widget>().AddChild("marker", Placement::Fill());
     AddPlate(marker, "ring", Placement::Fill(-10), {kMarker, kRadius + 10, /*stroke=*/7});
-    Widget& tag = AddPlate(marker, "tag", Placement::At(anchor::kBottom, {0, -30}, {112, 40}), {kMarker, kInfinity});
-    AddLabel(tag, Placement::Fill(), "NEXT", {26, Typeface::Heavy});
+    Widget& tag =
+        AddPlate(marker, "tag", Placement::CenteredAt(anchor::kBottom, {0, -10}, {104, 32}), {kMarker, kInfinity});
+    AddLabel(tag, Placement::Fill(), "NEXT", {24, Typeface::Heavy});
     list.rectRedMarker = marker;
     for (std::size_t idm = 0; idm < list.btns.size(); ++idm) {
         list.btns[idm]->onClick.Add(&pop, [&pop, idm] { pop.Show(static_cast<int>(idm)); });
@@ -94,32 +99,32 @@ void addList(Widget& canvas, UIController& controller, UIPopMissionPark& pop) {
 }
 
 Label& addFact(Widget& panel, float y, Icon icon, const Words& caption, Color color) {
-    Widget& line = panel.AddChild("fact", Placement::At(anchor::kTopRight, {-56, y}, {520, 76}));
+    Widget& line = panel.AddChild("fact", Placement::At(anchor::kTopRight, {-48, y}, {460, 76}));
     AddIcon(line, Placement::At(anchor::kLeft, {0, 0}, Vec2(56)), icon, 46, color);
-    AddLabel(line, Placement::At(anchor::kLeft, {72, 0}, {230, 60}), caption,
-             {32, Typeface::Bold, theme::kQuiet, anchor::kLeft});
-    return AddLabel(line, Placement::At(anchor::kRight, {0, 0}, {220, 70}), "",
+    AddLabel(line, Placement::At(anchor::kLeft, {68, 0}, {200, 60}), caption,
+             {30, Typeface::Bold, theme::kQuiet, anchor::kLeft});
+    return AddLabel(line, Placement::At(anchor::kRight, {0, 0}, {180, 70}), "",
                     {50, Typeface::Heavy, color, anchor::kRight});
 }
 
 void addPop(Widget& canvas, UIController& controller, UIPopMissionPark& pop) {
-    const auto [veil, panel] = AddSheet(canvas, "missionPop", {1260, 780}, {"MISSION", "ミッション"});
+    const auto [veil, panel] = AddSheet(canvas, "missionPop", kSheet, {"MISSION", "ミッション"});
     pop.uiController = controller;
     controller.uiPopMisPark = pop;
     pop.goPop = veil.Owner();
 
     Widget& frame =
-        AddPlate(panel, "picture", Placement::At(anchor::kTopLeft, {56, -126}, {576, 432}), {theme::kNavy, kRadius});
+        AddPlate(panel, "picture", Placement::At(anchor::kTopLeft, {48, -120}, {480, 360}), {theme::kNavy, kRadius});
     pop.imgThm = frame.AddChild("thumbnail", Placement::Fill(4)).Add<Thumbnail>();
     Widget& stage = AddPlate(frame, "stage", Placement::At(anchor::kTopLeft, {16, -16}, {176, 70}),
                              {theme::kNavy.WithAlpha(0.8f), kInfinity});
     pop.txStage = AddLabel(stage, Placement::Fill(), "", {44, Typeface::Heavy, theme::kCyan});
 
-    pop.txMisScore = addFact(panel, -150, Icon::Flag, {"TARGET", "目標スコア"}, kWhite);
-    pop.txTime = addFact(panel, -236, Icon::Speed, {"TIME", "制限時間"}, kWhite);
-    pop.txReward = addFact(panel, -322, Icon::Diamond, {"REWARD", "初回報酬"}, theme::kGold);
-    pop.txRecord = addFact(panel, -408, Icon::Trophy, {"RECORD", "ベスト"}, theme::kCyan);
-    Widget& crown = AddPlate(panel, "crown", Placement::At(anchor::kTopRight, {-56, -490}, {520, 64}),
+    pop.txMisScore = addFact(panel, -124, Icon::Flag, {"TARGET", "目標スコア"}, kWhite);
+    pop.txTime = addFact(panel, -200, Icon::Speed, {"TIME", "制限時間"}, kWhite);
+    pop.txReward = addFact(panel, -276, Icon::Diamond, {"REWARD", "初回報酬"}, theme::kGold);
+    pop.txRecord = addFact(panel, -352, Icon::Trophy, {"RECORD", "ベスト"}, theme::kCyan);
+    Widget& crown = AddPlate(panel, "crown", Placement::At(anchor::kTopRight, {-48, -430}, {460, 60}),
                              {theme::kGold.WithAlpha(0.18f), kInfinity});
     AddIcon(crown, Placement::At(anchor::kLeft, {16, 0}, Vec2(48)), Icon::Medal, 40, theme::kGold);
     AddLabel(crown, Placement::Inset(70, 0, 16, 0), {"CLEARED", "クリア済み"}, {32, Typeface::Heavy, theme::kGold});
@@ -129,16 +134,16 @@ void addPop(Widget& canvas, UIController& controller, UIPopMissionPark& pop) {
     pop.btnGoMis = AddButton(panel, "UIPopMissionPark.btnGoMis",
                              Placement::At(anchor::kBottom, bottom, {520, theme::kButtonHeight}), {"START", "スタート"},
                              Emphasis::Main);
-    Widget& pair = panel.AddChild("double", Placement::At(anchor::kBottom, bottom, {1060, theme::kButtonHeight}));
+    Widget& pair = panel.AddChild("double", Placement::At(anchor::kBottom, bottom, {960, theme::kButtonHeight}));
     pop.goDoubleBtn = pair.Owner();
     pop.btnDblFree = AddButton(pair, "UIPopMissionPark.btnDblFree",
-                               Placement::At(anchor::kLeft, {0, 0}, {500, theme::kButtonHeight}),
+                               Placement::At(anchor::kLeft, {0, 0}, {460, theme::kButtonHeight}),
                                {"FREE RIDE", "フリー走行"}, Emphasis::Plain);
     pop.btnDblMis = AddButton(pair, "UIPopMissionPark.btnDblMis",
-                              Placement::At(anchor::kRight, {0, 0}, {500, theme::kButtonHeight}), {"START", "スタート"},
+                              Placement::At(anchor::kRight, {0, 0}, {460, theme::kButtonHeight}), {"START", "スタート"},
                               Emphasis::Main);
 
-    Widget& locked = AddPlate(panel, "locked", Placement::At(anchor::kBottom, bottom, {900, theme::kButtonHeight}),
+    Widget& locked = AddPlate(panel, "locked", Placement::At(anchor::kBottom, bottom, {960, theme::kButtonHeight}),
                               {kWhite.WithAlpha(0.08f), kInfinity});
     AddIcon(locked, Placement::At(anchor::kLeft, {30, 0}, Vec2(60)), Icon::Lock, 50, theme::kQuiet);
     AddLabel(locked, Placement::Inset(100, 0, 30, 0),
@@ -167,32 +172,27 @@ void addTimer(Widget& root, MissionManager& missions) {
     missions.goTimer = Hidden(timer);
 }
 
+// Over the park, dimmed: first the caption alone, then the score against the target.
 void addResult(Widget& canvas, MissionManager& missions) {
-    Widget& finish = canvas.AddChild("finish", Placement::Fill());
+    constexpr float kRim = 8;
+    Widget& finish = AddVeil(canvas, "finish");
     missions.goFinish = Hidden(finish);
-    missions.goTxFinish = AddLabel(finish, Placement::At(anchor::kCenter, {0, 120}, {1200, 220}), "FINISH!",
-                                   {190, Typeface::Heavy, kWhite, anchor::kCenter, false, 1.3f, 10, theme::kNavy})
-                              .Owner();
 
-    Widget& panel = AddPanel(finish, "result", Placement::At(anchor::kCenter, {0, -40}, {900, 560}));
-    missions.goTxSuccess = AddLabel(panel, Placement::At(anchor::kTop, {0, -40}, {800, 110}), {"CLEAR!", "クリア！"},
-                                    {96, Typeface::Heavy, theme::kGold})
-                               .Owner();
-    missions.goTxFailed = AddLabel(panel, Placement::At(anchor::kTop, {0, -40}, {800, 110}), {"FAILED", "失敗"},
-                                   {96, Typeface::Heavy, theme::kQuiet})
-                              .Owner();
-    missions.txRecord =
-        AddLabel(panel, Placement::At(anchor::kCenter, {0, 40}, {800, 140}), "", {120, Typeface::Heavy, theme::kCyan});
-    missions.txMisScore =
-        AddLabel(panel, Placement::At(anchor::kCenter, {0, -60}, {800, 64}), "", {48, Typeface::Bold, theme::kQuiet});
-    missions.btnNext =
-        AddButton(panel, "MissionManager.btnNext", Placement::At(anchor::kBottom, {0, 46}, {460, theme::kButtonHeight}),
-                  {"NEXT", "次へ"}, Emphasis::Main);
+    const auto caption = [&](const Words& words, float size, Color color, float y) -> Label& {
+        return AddLabel(finish, Placement::At(anchor::kCenter, {0, y}, {1300, size * 1.2f}), words,
+                        {size, Typeface::Heavy, color, anchor::kCenter, false, 1.3f, kRim, theme::kNavy});
+    };
+    missions.goTxSuccess = caption({"CLEAR!", "クリア！"}, 130, theme::kGold, 250).Owner();
+    missions.goTxFailed = caption({"FAILED", "失敗"}, 130, theme::kQuiet, 250).Owner();
+    missions.txRecord = caption("", 170, theme::kCyan, 60);
+    missions.txMisScore = caption("", 56, kWhite, -80);
+    missions.btnNext = AddButton(finish, "MissionManager.btnNext",
+                                 Placement::At(anchor::kCenter, {0, -250}, {460, theme::kButtonHeight}),
+                                 {"NEXT", "次へ"}, Emphasis::Main);
     for (Object* part : {missions.goTxSuccess.Get(), missions.goTxFailed.Get(), &missions.txRecord->Owner(),
                          &missions.txMisScore->Owner(), &missions.btnNext->Owner()})
         part->SetActive(false);
-    // The result shows once the caption has stood alone for a moment.
-    panel.Owner().SetActive(true);
+    missions.goTxFinish = caption("FINISH!", 200, kWhite, 60).Owner();
 }
 
 void addReward(Widget& canvas, MissionManager& missions) {
@@ -220,7 +220,6 @@ void addReward(Widget& canvas, MissionManager& missions) {
                                                                               {column == 0 ? -8.f : 8.f, -row * 124.f},
                                                                               {-16, 110}});
         missions.tableTricks.emplace_back(MakeTrickBar(cell));
-        cell.Owner().Require<UITrickBar>().btn->SetInteractable(false);
     }
 
     missions.btnAchieve = AddButton(panel, "MissionManager.btnAchieve",

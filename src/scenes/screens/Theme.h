@@ -30,6 +30,8 @@ enum class Icon : char32_t {
     ArrowBack = 0xe5c4,
     ArrowForward = 0xe5c8,
     Check = 0xe5ca,
+    City = 0xe7f1,
+    Cloud = 0xe2bd,
     Close = 0xe5cd,
     Coin = 0xf041,
     Diamond = 0xead5,
@@ -42,6 +44,7 @@ enum class Icon : char32_t {
     Lock = 0xe897,
     Medal = 0xea3f,
     Menu = 0xe5d2,
+    Park = 0xea63,
     Pencil = 0xe3c9,
     People = 0xf233,
     Robot = 0xf06c,
@@ -57,6 +60,7 @@ enum class Icon : char32_t {
     Tools = 0xea3c,
     Trophy = 0xea23,
     Up = 0xe316,
+    Waves = 0xe176,
 };
 
 // From back to front.
