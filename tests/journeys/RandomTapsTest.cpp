@@ -1,10 +1,14 @@
 // A child with the menus: taps on whatever is there, taps and drags anywhere, typing and the back key.
+#include <algorithm>
 #include <set>
 
 #include <fmt/core.h>
 
 #include "engine/core/Random.h"
 #include "game/data/DB.h"
+#include "game/modes/MissionManager.h"
+#include "game/skater/Skater.h"
+#include "game/ui/UIController.h"
 #include "journeys/Journey.h"
 
 namespace velmora {
@@ -13,8 +17,17 @@ namespace {
 class RandomTaps : public Journey, public testing::WithParamInterface<int> {
 protected:
     bool IsSkating() { return CanTap("UISkate.btnOllie"); }
+    bool IsAskedToQuit() { return CanTap("UIDialog.btnNo") && (Shows("quit") || Shows("終了")); }
+    // A mission counts down, runs or has just finished, and has no buttons yet.
+    static bool IsAttemptTimed() {
+        using enum MissionManager::PhaseMission;
+        const MissionManager::PhaseMission phase = Player().uiController->missionManager->CurrentPhase;
+        return phase == COUNT || phase == ONTIME || phase == FINISH;
+    }
 
     void ActAtRandom() {
+        // The back key asks to quit whenever nothing else is open, also behind a mission's result.
+        if (IsAskedToQuit()) return void(Play("tap UIDialog.btnNo"));
         const auto point = [this] { return fmt::format("{} {}", dice.Range(0, 1280), dice.Range(0, 720)); };
         const std::vector<std::string> widgets = Play("state")["widgets"];
         const float roll = dice.Value();
@@ -34,12 +47,23 @@ protected:
         }
     }
 
-    // Whatever is open, by the back key and by saying yes.
+    // Whatever is open: by the back key, by saying yes but not to quitting, and through a mission's screens.
     void Leave() {
-        for (int tries = 0; tries < 12 && !IsSkating(); ++tries) {
-            Play(CanTap("UIDialog.btnYes")  ? "tap UIDialog.btnYes"
-                 : CanTap("UIDialog.btnOk") ? "tap UIDialog.btnOk"
-                                            : "back");
+        constexpr const char* kMissionSteps[] = {"MissionManager.btnToNo", "MissionManager.btnEnd",
+                                                 "MissionManager.btnAchieve", "MissionManager.btnNext"};
+        for (int tries = 0; tries < 30 && !IsSkating(); ++tries) {
+            const auto step = std::ranges::find_if(kMissionSteps, [this](const char* w) { return CanTap(w); });
+            if (IsAskedToQuit()) {
+                Play("tap UIDialog.btnNo");
+            } else if (step != std::end(kMissionSteps)) {
+                Play(std::string("tap ") + *step);
+            } else if (CanTap("UIDialog.btnYes") || CanTap("UIDialog.btnOk")) {
+                Play(CanTap("UIDialog.btnYes") ? "tap UIDialog.btnYes" : "tap UIDialog.btnOk");
+            } else if (IsAttemptTimed()) {
+                Play("wait 1");
+            } else {
+                Play("back");
+            }
             Play("wait 0.7");
         }
         ASSERT_TRUE(IsSkating()) << Play("state")["texts"];
@@ -57,11 +81,18 @@ TEST_P(RandomTaps, NeverThrowOverspendOrTrapThePlayer) {
 
     for (int act = 1; act <= 1000; ++act) {
         // In the park, the back key would ask to quit.
-        IsSkating() ? void(Play("wait 0.2\ntap UIController.BtnMenu")) : ActAtRandom();
+        // While a mission's clock runs, there is no menu button.
+        if (!IsSkating()) {
+            ActAtRandom();
+        } else if (CanTap("UIController.BtnMenu")) {
+            Play("wait 0.2\ntap UIController.BtnMenu");
+        } else {
+            Play("wait 1");
+        }
         ASSERT_GE(std::min({db.CurrentCoin, db.CurrentFreeX, db.CurrentChargedX, db.CurrentEx}), 0);
         if (act % 40 == 0) Leave();
     }
-    for (const char* screen : {"UISetting", "UIEditSkater", "UIEx", "UIEditTrick"})
+    for (const char* screen : {"UISetting", "UIEditSkater", "UIEx", "UIEditTrick", "UIMissionPark", "UIPopMissionPark"})
         EXPECT_TRUE(screens.contains(screen)) << screen;
 
     const std::tuple balances(db.CurrentCoin, db.GetTotalX(), db.CurrentEx);
