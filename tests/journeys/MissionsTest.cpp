@@ -15,6 +15,7 @@
 #include "game/skater/SkaterState.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIEditTrick.h"
+#include "game/ui/ads/AdMobInterstitial.h"
 #include "journeys/Journey.h"
 #include "journeys/MissionRoute.h"
 
@@ -36,12 +37,17 @@ protected:
 
     // A player who has cleared every mission before this one and owns the tricks given, in the mission's count-down.
     void Enter(int id, const std::vector<int>& tricks = {}) {
+        Begin(id, tricks);
+        Choose(id);
+    }
+
+    // The same, at the mission list.
+    void Begin(int id, const std::vector<int>& tricks = {}) {
         StartAsNewPlayer();
         DB& db = DB::instance();
         for (int earlier = 0; earlier < id; ++earlier) db.dbMis->SaveRecord(earlier, Info(earlier).MissionScore);
         if (!tricks.empty()) own(tricks);
         Play("tap UIController.BtnMenu\nwait 0.5\ntap UIMainMenu.btnGoMission\nwait 0.2");
-        Choose(id);
     }
 
     // From the mission list.
@@ -235,6 +241,33 @@ TEST_F(Missions, AFreeRideHasNoClockAndItsMenuGoesStraightBackToRiding) {
     Play("tap UIPopMissionPark.btnDblFree\nwait 0.1");
     EXPECT_TRUE(CanTap("UIController.BtnMenu"));
     EXPECT_LT(Distance(Player().Tra->Position(), at), 1);
+}
+
+// An attempt asks for an interstitial when it starts, to be shown on the way back to the list: after a short mission
+// it waits longer, and a new player's very first attempt has none.
+TEST_F(Missions, AnAttemptAsksForAnAdvertisementAfterItsSpan) {
+    const struct {
+        int id;
+        int record;
+        float sinceLastAd;  // s
+        bool isShown;
+    } kCases[] = {
+        {0, 0, 1000, false},  // the first try of the first mission
+        {0, 30, 1000, true},
+        {0, 30, 90, false},  // 93 s for a 7 s mission
+        {4, 0, 60, true},    // 50 s for a 100 s mission
+    };
+    Begin(4);
+    for (const auto& [id, record, sinceLastAd, isShown] : kCases) {
+        SCOPED_TRACE(fmt::format("mission {} with {}", id, record));
+        DB::instance().dbMis->SaveRecord(id, record);
+        AdMobInterstitial::instance().TimeAtShow = Time::Now() - sinceLastAd;
+        Choose(id);
+        Attempt(id, nullptr);
+        Play("tap MissionManager.btnNext\ntap MissionManager.btnAchieve\ntap MissionManager.btnEnd\nwait 0.6");
+        EXPECT_EQ(Shows("Go faster"), isShown);
+        if (isShown) Play("tap AdPlacards.btnClose");
+    }
 }
 
 TEST_F(Missions, ANewPlayerWhoMissesTheRooftopsIsShownTheWayToTheTrickListOnce) {
