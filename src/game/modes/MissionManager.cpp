@@ -228,6 +228,7 @@ void MissionManager::toEnd() {
 void MissionManager::showTrickPrompt() {
     DB& db = DB::instance();
     const bool isJapanese = db.Lang == "ja";
+    goExTrick->SetActive(false);
     goToTrick->SetActive(true);
     goTxToJa->SetActive(isJapanese);
     goTxToEn->SetActive(!isJapanese);

@@ -121,7 +121,7 @@ void addPop(Widget& canvas, UIController& controller, UIPopMissionPark& pop) {
     pop.txStage = AddLabel(stage, Placement::Fill(), "", {44, Typeface::Heavy, theme::kCyan});
 
     pop.txMisScore = addFact(panel, -124, Icon::Flag, {"TARGET", "目標スコア"}, kWhite);
-    pop.txTime = addFact(panel, -200, Icon::Speed, {"TIME", "制限時間"}, kWhite);
+    pop.txTime = addFact(panel, -200, Icon::Timer, {"TIME", "制限時間"}, kWhite);
     pop.txReward = addFact(panel, -276, Icon::Diamond, {"REWARD", "初回報酬"}, theme::kGold);
     pop.txRecord = addFact(panel, -352, Icon::Trophy, {"RECORD", "ベスト"}, theme::kCyan);
     Widget& crown = AddPlate(panel, "crown", Placement::At(anchor::kTopRight, {-48, -430}, {460, 60}),
@@ -167,7 +167,7 @@ Label& addCountDown(Widget& root) {
 
 void addTimer(Widget& root, MissionManager& missions) {
     Widget& timer = AddPlate(root, "timer", Placement::At(anchor::kTop, {-290, -40}, {220, 96}), {theme::kGlass, 18});
-    AddIcon(timer, Placement::At(anchor::kLeft, {16, 0}, Vec2(56)), Icon::Speed, 46, theme::kCyan);
+    AddIcon(timer, Placement::At(anchor::kLeft, {16, 0}, Vec2(56)), Icon::Timer, 46, theme::kCyan);
     missions.txLastSec = AddLabel(timer, Placement::Inset(76, 6, 18, 6), "", {64, Typeface::Heavy});
     missions.goTimer = Hidden(timer);
 }

@@ -57,6 +57,7 @@ enum class Icon : char32_t {
     Spin = 0xe577,
     Swap = 0xe8d4,
     Swipe = 0xe9ec,
+    Timer = 0xe425,
     Tools = 0xea3c,
     Trophy = 0xea23,
     Up = 0xe316,
