@@ -2,6 +2,7 @@
 
 #include "content/jibs/JibKinds.h"
 #include "content/park/Finishes.h"
+#include "content/park/MissionPictures.h"
 #include "content/park/Posters.h"
 #include "content/skater/OutfitPictures.h"
 #include "content/skater/Wardrobe.h"
@@ -15,6 +16,7 @@ void RegisterContent() {
     RegisterOutfitPictures();
     RegisterFinishes();
     RegisterPosters();
+    RegisterMissionPictures();
     RegisterJibs();
     RegisterSounds();
     RegisterSkaterClips();
