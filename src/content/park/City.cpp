@@ -27,8 +27,11 @@ constexpr float kParapet = 1;
 constexpr float kReach = 1900;     // m; the haze has swallowed the rest
 constexpr float kUnderPark = 290;  // m; within it the roofs keep well below the park's
 constexpr float kWalls = kGroundSide / 2;
-constexpr int kNearPieces = 4;  // the quarters inside the walls, and eight sectors beyond them
-constexpr int kPieces = kNearPieces + 8;
+// Each piece is drawn only while it is in view: sixteen squares inside the walls, and sixteen sectors beyond them.
+constexpr int kNearPieces = 16;
+constexpr int kFarPieces = 16;
+constexpr int kPieces = kNearPieces + kFarPieces;
+constexpr float kDetailed = 420;  // m; nearer roofs get a parapet and things on them
 
 enum Slot { kFlats, kOffices, kGlass, kRoof, kPlain, kSlotCount };
 
@@ -100,8 +103,8 @@ std::vector<std::pair<Vec2, Vec2>> lotsOf(Vec2 min, Vec2 max, bool isFar, Random
         return from + kBay * static_cast<float>(random.Range(bays / 3, bays - bays / 3 + 1));
     };
     const float roll = random.Value();
-    const bool alongX = isFar ? roll > 0.4f && roll < 0.7f : (roll > 0.2f && roll < 0.45f) || roll > 0.6f;
-    const bool alongZ = isFar ? roll >= 0.7f : roll >= 0.45f;
+    const bool alongX = isFar ? roll > 0.7f && roll < 0.85f : (roll > 0.2f && roll < 0.45f) || roll > 0.6f;
+    const bool alongZ = isFar ? roll >= 0.85f : roll >= 0.45f;
     std::vector<std::pair<Vec2, Vec2>> lots{{min, max}};
     if (alongX) {
         const float x = cut(min.x, max.x);
@@ -149,7 +152,7 @@ Layout layOut() {
                 building.style = styleFor(building.storeys, random);
                 building.wall = wallFor(building.style, random);
                 building.roof = pick({0xb4b3ae, 0xa3a5a8, 0x9a958c, 0xc2bdb2, 0x8f979c}, random);
-                building.isNear = distance < 650;
+                building.isNear = distance < kDetailed;
                 layout.buildings.push_back(building);
             }
         }
@@ -158,9 +161,12 @@ Layout layOut() {
 }
 
 int pieceOf(Vec2 at) {
-    if (std::max(std::abs(at.x), std::abs(at.y)) < kWalls) return (at.x > 0 ? 1 : 0) + (at.y > 0 ? 2 : 0);
+    if (std::max(std::abs(at.x), std::abs(at.y)) < kWalls) {
+        const glm::ivec2 square = glm::clamp(glm::ivec2((at + kWalls) / (kWalls / 2)), 0, 3);
+        return square.x + 4 * square.y;
+    }
     const float turns = std::atan2(at.x, at.y) / (2 * kPi) + 0.5f;
-    return kNearPieces + std::min(static_cast<int>(turns * 8), 7);
+    return kNearPieces + std::min(static_cast<int>(turns * kFarPieces), kFarPieces - 1);
 }
 
 bool isWithinWalls(const Building& building) {
@@ -200,11 +206,11 @@ void addRoofThings(MeshBuilder& mesh, const Building& building, RandomSource& ra
     mesh.Box({at.x, top + house.y / 2, at.y}, house);
 
     mesh.color = Color::Hex(0xc9cbcd);
-    for (int units = random.Range(1, 4); units > 0; --units) {
+    for (int units = random.Range(1, 3); units > 0; --units) {
         const Vec2 unit = spot({2, 1.6f});
         mesh.Box({unit.x, top + 0.6f, unit.y}, {2, 1.2f, 1.6f});
     }
-    if (random.Value() < 0.25f) {
+    if (random.Value() < 0.15f) {
         mesh.color = Color::Hex(0x8c7b69);
         const Vec2 tank = spot({3.4f, 3.4f});
         mesh.Cylinder({tank.x, top, tank.y}, {tank.x, top + 3.2f, tank.y}, 1.7f, 8);
@@ -250,13 +256,12 @@ void addPlaza(MeshBuilder& mesh, const Plaza& plaza, RandomSource& random) {
     mesh.color = Color::Hex(0xd9d2c0);
     mesh.Box({middle.x, kStreetLevel + 0.32f, middle.y}, {size.x, 0.05f, 4});
     mesh.Box({middle.x, kStreetLevel + 0.32f, middle.y}, {4, 0.05f, size.y});
-    for (const float x : {-0.36f, -0.18f, 0.18f, 0.36f}) {
-        for (const float z : {-0.36f, -0.18f, 0.18f, 0.36f}) {
-            if (random.Value() < 0.2f) continue;
+    for (const float x : {-0.3f, 0.3f}) {
+        for (const float z : {-0.36f, -0.12f, 0.12f, 0.36f}) {
             const Vec2 at = middle + Vec2(x, z) * size + Vec2(random.Range(-1.f, 1.f), random.Range(-1.f, 1.f));
             const float radius = random.Range(2.4f, 3.4f);
             mesh.color = Color::Hex(0x6b4f38);
-            mesh.Cylinder({at.x, kStreetLevel, at.y}, {at.x, kStreetLevel + 3, at.y}, 0.3f, 5);
+            mesh.Cylinder({at.x, kStreetLevel, at.y}, {at.x, kStreetLevel + 3, at.y}, 0.3f, 4);
             mesh.color = kWhite;
             AddFoliage(mesh, {at.x, kStreetLevel + 3 + radius * 0.8f, at.y}, {radius, radius, radius}, random, 6);
         }
