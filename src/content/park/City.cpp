@@ -1,5 +1,6 @@
 #include "content/park/City.h"
 
+#include <algorithm>
 #include <array>
 
 #include "content/jibs/Props.h"
@@ -32,6 +33,7 @@ constexpr int kNearPieces = 16;
 constexpr int kFarPieces = 16;
 constexpr int kPieces = kNearPieces + kFarPieces;
 constexpr float kDetailed = 420;  // m; nearer roofs get a parapet and things on them
+constexpr float kHidden = 700;    // m; further roofs that are lower than the park's are left out
 
 enum Slot { kFlats, kOffices, kGlass, kRoof, kPlain, kSlotCount };
 
@@ -149,6 +151,8 @@ Layout layOut() {
                 if (random.Value() < 0.3f) building.min += kBay * Vec2(random.Range(0, 2), random.Range(0, 2));
                 if (random.Value() < 0.3f) building.max -= kBay * Vec2(random.Range(0, 2), random.Range(0, 2));
                 building.storeys = storeysAt(distance, district, random);
+                // Far off, a roof below the park's is hidden behind nearer ones.
+                if (distance > kHidden && building.Top() < 0) continue;
                 building.style = styleFor(building.storeys, random);
                 building.wall = wallFor(building.style, random);
                 building.roof = pick({0xb4b3ae, 0xa3a5a8, 0x9a958c, 0xc2bdb2, 0x8f979c}, random);
@@ -157,6 +161,8 @@ Layout layOut() {
             }
         }
     }
+    // The camera is nearly always in the park, so near to far is the order that lets the near hide the far soonest.
+    std::ranges::sort(layout.buildings, {}, [](const Building& building) { return Length(building.Center()); });
     return layout;
 }
 
