@@ -1,5 +1,5 @@
 // The missions' scenery: a frame in each setting with the park of mission 0 standing in it, and taking a mission's
-// picture from cold.
+// picture with nothing but the scene's own models at hand.
 #include <benchmark/benchmark.h>
 
 #include "content/Content.h"
@@ -44,9 +44,12 @@ void frame(benchmark::State& state, int mission) {
     }
 }
 
+// In the play scene, whose scenery the pictures share.
 void picture(benchmark::State& state) {
     Sandbox sandbox;
     RegisterContent();
+    DB::instance().gameMode = DB::GameMode::MISSIONPARK;
+    AddPark(Scene::Current()).Init();
     int mission = 0;
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();

@@ -10,9 +10,11 @@
 #include "content/park/Patterns.h"
 #include "content/park/Surroundings.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
+#include "game/data/TextTools.h"
 
 namespace velmora {
 namespace {
@@ -330,49 +332,84 @@ Image streetTile() {
     return tile.Finish();
 }
 
-std::vector<MaterialPtr> cityMaterials() {
-    std::vector<MaterialPtr> materials;
-    for (const Slot style : {kFlats, kOffices, kGlass}) {
-        materials.push_back(MakeMaterial({.name = "facade",
-                                          .texture = std::make_shared<Texture>("facade", facade(style)),
-                                          .textureScale = {1 / kBay, 1 / kStorey}}));
+// Each path's maker lays the whole city out again, which costs far less than building any one piece.
+MeshPtr cityMesh(std::string_view rest) {
+    const Layout layout = layOut();
+    if (rest == "streets") {
+        MeshBuilder streets(Mapping::Metres);
+        streets.Polygon(ring(Vec2(-kReach - kPitch), Vec2(kReach + kPitch), kStreetLevel));
+        return streets.Build();
     }
-    const Image gravel = PaintPattern(Pattern::Slabs, Color::Hex(0xd8d6d0), Color::Hex(0xa9a7a1), 10, 256);
-    materials.push_back(MakeMaterial(
-        {.name = "roof", .texture = std::make_shared<Texture>("roof", gravel), .textureScale = Vec2(1 / 10.f)}));
-    materials.push_back(PlainFinish());
-    return materials;
+    if (rest == "solid") {
+        MeshBuilder solid;
+        for (const Building& building : layout.buildings) {
+            if (!isWithinWalls(building)) continue;
+            const Vec2 middle = building.Center();
+            const Vec2 size = building.max - building.min;
+            const float height = building.Top() - kStreetLevel;
+            solid.Box({middle.x, kStreetLevel + height / 2, middle.y}, {size.x, height, size.y});
+        }
+        return solid.Build();
+    }
+
+    const int piece = ParseInt(rest).value_or(-1);
+    if (piece < 0 || piece >= kPieces) return nullptr;
+    MeshBuilder mesh(Mapping::Metres);
+    for (std::size_t i = 0; i < layout.buildings.size(); ++i) {
+        const Building& building = layout.buildings[i];
+        RandomSource random(29 + i);
+        if (pieceOf(building.Center()) == piece) addBuilding(mesh, building, random);
+    }
+    for (std::size_t i = 0; i < layout.plazas.size(); ++i) {
+        const Plaza& plaza = layout.plazas[i];
+        RandomSource random(31 + i);
+        if (pieceOf((plaza.min + plaza.max) / 2.f) == piece) addPlaza(mesh, plaza, random);
+    }
+    return mesh.Build();
+}
+
+MaterialPtr cityMaterial(std::string_view rest) {
+    const auto textured = [](const std::string& name, Image image, Vec2 scale) {
+        return MakeMaterial(
+            {.name = name, .texture = std::make_shared<Texture>(name, std::move(image)), .textureScale = scale});
+    };
+    if (rest == "streets") return textured("streets", streetTile(), Vec2(1 / kPitch));
+    if (rest == "roof") {
+        constexpr float kTile = 10;
+        return textured("roof", PaintPattern(Pattern::Slabs, Color::Hex(0xd8d6d0), Color::Hex(0xa9a7a1), kTile, 256),
+                        Vec2(1 / kTile));
+    }
+    const int style = ParseInt(rest).value_or(-1);
+    if (style < kFlats || style > kGlass) return nullptr;
+    return textured("facade", facade(static_cast<Slot>(style)), {1 / kBay, 1 / kStorey});
+}
+
+MeshPtr loadMesh(const std::string& rest) {
+    return Resources::Load<const Mesh>("Mesh/city/" + rest);
+}
+
+MaterialPtr loadMaterial(const std::string& rest) {
+    return Resources::Load<const Material>("Material/city/" + rest);
 }
 
 }  // namespace
 
+void RegisterCity() {
+    Resources::AddFamily<const Mesh>("Mesh/city/", cityMesh);
+    Resources::AddFamily<const Material>("Material/city/", cityMaterial);
+}
+
 void AddCity(Object& parent, bool isSolid) {
-    const Layout layout = layOut();
-    RandomSource random(29);
-    std::vector<MeshBuilder> pieces(kPieces, MeshBuilder(Mapping::Metres));
-    MeshBuilder solid;
-    for (const Building& building : layout.buildings) {
-        addBuilding(pieces[pieceOf(building.Center())], building, random);
-        if (!isSolid || !isWithinWalls(building)) continue;
-        const Vec2 middle = building.Center();
-        const Vec2 size = building.max - building.min;
-        const float height = building.Top() - kStreetLevel;
-        solid.Box({middle.x, kStreetLevel + height / 2, middle.y}, {size.x, height, size.y});
-    }
-    for (const Plaza& plaza : layout.plazas) addPlaza(pieces[pieceOf((plaza.min + plaza.max) / 2.f)], plaza, random);
-
-    const std::vector<MaterialPtr> materials = cityMaterials();
-    for (MeshBuilder& piece : pieces) {
-        parent.AddChild("buildings").Add<MeshRenderer>(piece.Build(), materials).castShadows = false;
+    std::vector<MaterialPtr> materials;
+    for (const Slot style : {kFlats, kOffices, kGlass}) materials.push_back(loadMaterial(std::to_string(style)));
+    materials.push_back(loadMaterial("roof"));
+    materials.push_back(PlainFinish());
+    for (int piece = 0; piece < kPieces; ++piece) {
+        parent.AddChild("buildings").Add<MeshRenderer>(loadMesh(std::to_string(piece)), materials).castShadows = false;
     }
 
-    MeshBuilder streets(Mapping::Metres);
-    streets.Polygon(ring(Vec2(-kReach - kPitch), Vec2(kReach + kPitch), kStreetLevel));
-    const MaterialPtr asphalt = MakeMaterial({.name = "streets",
-                                              .texture = std::make_shared<Texture>("streets", streetTile()),
-                                              .textureScale = Vec2(1 / kPitch)});
     Object& street = parent.AddChild("streets");
-    street.Add<MeshRenderer>(streets.Build(), asphalt).castShadows = false;
+    street.Add<MeshRenderer>(loadMesh("streets"), loadMaterial("streets")).castShadows = false;
     if (!isSolid) return;
 
     // Thick, so that nothing falls through it at any speed.
@@ -381,7 +418,7 @@ void AddCity(Object& parent, bool isSolid) {
     street.Add<BoxCollider>(Vec3(kGroundSide, kDepth, kGroundSide), Vec3(0, kStreetLevel - kDepth / 2, 0));
     Object& roofs = parent.AddChild("roofs");
     roofs.tag = "Ground";
-    roofs.Add<MeshCollider>(solid.Build());
+    roofs.Add<MeshCollider>(loadMesh("solid"));
 }
 
 }  // namespace velmora

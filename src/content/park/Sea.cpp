@@ -5,6 +5,7 @@
 #include "content/kit/Noise.h"
 #include "content/kit/Painter.h"
 #include "content/park/Finishes.h"
+#include "engine/core/Resources.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "game/park/Scenery.h"
@@ -111,7 +112,7 @@ Image waves(std::uint32_t seed, glm::ivec2 cells) {
     });
 }
 
-MaterialPtr water() {
+std::shared_ptr<const Material> water() {
     return MakeMaterial({.name = "sea",
                          .texture = std::make_shared<Texture>("waves", waves(3, {4, 3})),
                          .textureScale = Vec2(1 / 26.f),
@@ -122,6 +123,10 @@ MaterialPtr water() {
 
 }  // namespace
 
+void RegisterSea() {
+    Resources::Add<const Material>("Material/sea", water);
+}
+
 void AddSea(Object& parent) {
     MeshBuilder surface(Mapping::Metres);
     surface.Polygon({{-kSeaReach, kSeaLevel, kSeaReach},
@@ -129,7 +134,7 @@ void AddSea(Object& parent) {
                      {kSeaReach, kSeaLevel, -kSeaReach},
                      {-kSeaReach, kSeaLevel, -kSeaReach}});
     Object& sea = parent.AddChild("water");
-    sea.Add<MeshRenderer>(surface.Build(), water()).castShadows = false;
+    sea.Add<MeshRenderer>(surface.Build(), Resources::Load<const Material>("Material/sea")).castShadows = false;
     sea.Add<WaterScroll>();
 
     // Away from the parks, which keep within 300 m or so.
