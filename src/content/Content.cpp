@@ -1,8 +1,11 @@
 #include "content/Content.h"
 
 #include "content/jibs/JibKinds.h"
+#include "content/park/City.h"
 #include "content/park/Finishes.h"
+#include "content/park/MissionPictures.h"
 #include "content/park/Posters.h"
+#include "content/park/Sea.h"
 #include "content/skater/OutfitPictures.h"
 #include "content/skater/Wardrobe.h"
 #include "content/skater/clips/SkaterClips.h"
@@ -15,6 +18,9 @@ void RegisterContent() {
     RegisterOutfitPictures();
     RegisterFinishes();
     RegisterPosters();
+    RegisterCity();
+    RegisterSea();
+    RegisterMissionPictures();
     RegisterJibs();
     RegisterSounds();
     RegisterSkaterClips();

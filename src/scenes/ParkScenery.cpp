@@ -1,7 +1,10 @@
 #include "scenes/ParkScenery.h"
 
+#include "content/park/City.h"
 #include "content/park/Finishes.h"
+#include "content/park/Sea.h"
 #include "content/park/Surroundings.h"
+#include "content/park/WhiteVoid.h"
 #include "content/skater/Effects.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Collider.h"
@@ -42,8 +45,24 @@ void addSkies(Scene& scene, ParkEditor& editor) {
     sun.Add<Sun>();
 
     editor.skySunny = scene.AddObject("skySunny").Add<Sky>().Owner();
-    editor.skyWhite = scene.AddObject("skyWhite").Add<Sky>(Atmosphere::Void(Color::Hex(0xf4f6f8))).Owner();
+    editor.skyWhite = scene.AddObject("skyWhite").Add<Sky>(Atmosphere::Void(kVoidColor, kVoidHaze)).Owner();
     editor.skyWhite->SetActive(false);
+}
+
+// Only the missions show these, and ParkEditor switches them on.
+Object& addMissionScenery(Scene& scene, const char* name, void (*add)(Object&)) {
+    Object& scenery = scene.AddObject(name);
+    add(scenery);
+    scenery.SetActive(false);
+    return scenery;
+}
+
+void addMissionSceneries(Scene& scene, ParkEditor& editor) {
+    editor.goCity = addMissionScenery(scene, "city", [](Object& city) { AddCity(city, /*isSolid=*/true); });
+    editor.goSea = addMissionScenery(scene, "sea", AddSea);
+    editor.goWhite = addMissionScenery(scene, "white", AddWhiteVoid);
+    editor.goWhiteGimA = addMissionScenery(scene, "whiteGimA", AddRisingBalloons);
+    editor.goWhiteGimB = addMissionScenery(scene, "whiteGimB", AddSpinningCrystals);
 }
 
 }  // namespace
@@ -66,6 +85,7 @@ ParkEditor& AddPark(Scene& scene) {
     editor.goFallguard = addWalls(scene);
     editor.goFloor = scene.AddObject("floor");
     AddSurroundings(*editor.goFloor);
+    addMissionSceneries(scene, editor);
     scene.AddObject("splash").Add<ParticleEffect>(SplashStyle()).Owner().SetRotation(LookRotation(kUp, kBack));
     return editor;
 }

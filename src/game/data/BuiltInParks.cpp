@@ -17,6 +17,7 @@ std::string compact(const std::string& text) {
 }  // namespace
 
 BuiltInParks::BuiltInParks(std::string_view stem, int first) {
+    parks.fill(R"({"idmg":2,"parkInfo":[]})");
     for (int i = 0; i < kCount; ++i) {
         const Path path = AssetFolder() / "parks" / fmt::format("{}{:02}.json", stem, first + i);
         try {

@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-// One set of five. A park that is missing or can't be read is logged and left empty, which deploys nothing.
+// One set of five. A park that is missing or can't be read is logged and left without jibs, on the usual floor.
 class BuiltInParks {
 public:
     static constexpr int kCount = 5;

@@ -77,8 +77,10 @@ void ParkEditor::switchScenery() {
     const bool atSea = mission >= 10 && mission < 15;
     const bool inVoid = mission >= 15;
 
-    show(goGround, mission < 5);
-    for (Object* underfoot : {goGroundBF.Get(), goFallguard.Get(), goFloor.Get()}) show(underfoot, mission < 10);
+    // The city has its own streets and skyline, far below the ground's level, which the ground's underside and its
+    // meadows would cover.
+    for (Object* ground : {goGround.Get(), goGroundBF.Get(), goFloor.Get()}) show(ground, mission < 5);
+    show(goFallguard, mission < 10);
     show(goCity, inCity);
     show(goSea, atSea);
     show(goWhite, inVoid);

@@ -11,6 +11,7 @@
 #include "game/modes/MissionManager.h"
 #include "game/park/ParkEditor.h"
 #include "game/replay/CameraController.h"
+#include "game/skater/MissionStart.h"
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterGrind.h"
 #include "game/skater/SkaterRun.h"
@@ -22,21 +23,6 @@
 
 namespace velmora {
 namespace {
-
-struct Start {
-    Vec3 position;
-    float heading = 270;
-};
-
-// By mission.
-// clang-format off
-constexpr Start kMissionStarts[] = {
-    {{28, 1, 0}},        {{28, 1, 0}},   {{111, 14, 0}},   {{40, 1, -8}},       {{2, 62, 2}},
-    {{69, 1, 170}, 180}, {{62, 1, 64}},  {{188, 1, 187}},  {{224, 15, 125.5f}}, {{216, 27, 133}},
-    {{10, 1, 0}},        {{17, 4, 0}},   {{23, 4, 0}},     {{15, 3, 0}, 180},   {{0, 30, 155}, 180},
-    {{82, 37, 0}},       {{82, 21, 0}},  {{82, 21, 0}},    {{80, 7, 0}},        {{180, 8, 0}},
-};
-// clang-format on
 
 // The featured parks that are ridden from the top, in the order of the setting that names their owners.
 std::optional<Vec3> featuredStart(const std::string& owner, float r) {
@@ -84,8 +70,7 @@ void Skater::ToEntry() {
     if (DB::instance().gameMode != DB::GameMode::MISSIONPARK) return SetPosOther();
 
     const int mission = currentMission();
-    const Start start =
-        mission >= 0 && mission < std::ssize(kMissionStarts) ? kMissionStarts[mission] : Start{Tra->Position()};
+    const MissionStart start = MissionStartOf(mission).value_or(MissionStart{Tra->Position()});
     Tra->SetPosition(start.position);
     yy = start.heading;
     Tra->SetRotation(Yaw(yy));

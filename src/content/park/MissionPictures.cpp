@@ -1,0 +1,141 @@
+#include "content/park/MissionPictures.h"
+
+#include "content/park/City.h"
+#include "content/park/Finishes.h"
+#include "content/park/Sea.h"
+#include "content/park/Surroundings.h"
+#include "content/park/WhiteVoid.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sky.h"
+#include "engine/render/Sun.h"
+#include "engine/scene/Scene.h"
+#include "game/data/DB.h"
+#include "game/data/TextTools.h"
+#include "game/park/JibCodec.h"
+#include "game/park/JibList.h"
+#include "game/park/ParkEditor.h"
+#include "game/skater/MissionStart.h"
+
+namespace velmora {
+namespace {
+
+constexpr glm::ivec2 kSize{576, 432};  // the pop-up's frame
+constexpr Layer kBooth{21};
+constexpr int kMissionCount = 20;
+
+enum class Setting { Ground, Roofs, Sea, Void };
+
+Setting settingOf(int mission) {
+    return mission < 5 ? Setting::Ground : mission < 10 ? Setting::Roofs : mission < 15 ? Setting::Sea : Setting::Void;
+}
+
+void addGround(Object& booth, int floor) {
+    constexpr float kTiling = 100;  // as the park's own ground has it
+    MaterialPtr finish = FloorFinish(floor);
+    auto tiled = MakeMaterial(*(finish ? finish : FloorFinish(kDefaultFloor)));
+    tiled->textureScale = Vec2(kTiling);
+    booth.AddChild("ground").Add<MeshRenderer>(GroundMesh(false), tiled).castShadows = false;
+    AddSurroundings(booth.AddChild("surroundings"));
+}
+
+void addSetting(Object& booth, int mission, int floor) {
+    switch (settingOf(mission)) {
+        case Setting::Ground: addGround(booth, floor); break;
+        case Setting::Roofs: AddCity(booth, /*isSolid=*/false); break;
+        case Setting::Sea: AddSea(booth); break;
+        case Setting::Void:
+            AddWhiteVoid(booth);
+            if (mission == 18) AddRisingBalloons(booth);
+            if (mission == 19) AddSpinningCrystals(booth);
+            break;
+    }
+    const bool isVoid = settingOf(mission) == Setting::Void;
+    booth.Add<Sky>(isVoid ? Atmosphere::Void(kVoidColor, kVoidHaze) : Atmosphere{});
+}
+
+// The jibs as the park places them, without the rules that a ridden park needs.
+std::vector<Object*> addPark(Object& booth, const std::optional<JibListForJson>& park) {
+    std::vector<Object*> placed;
+    if (!park) return placed;
+    for (const JJ& row : park->parkInfo) {
+        const std::optional<Jib> jib = park->IsIntegerForm() ? DecodeJib(row) : DecodeOlderJib(row, std::nullopt);
+        const auto prefab = jib && !jib->IsHidden() ? JibList::GetPrefab(jib->idPrefab) : nullptr;
+        if (!prefab) continue;
+        Object& object = Scene::Current().Instantiate(*prefab, &booth);
+        object.SetPosition(jib->pos);
+        object.SetEulerAngles(jib->rot);
+        object.SetLocalScale(jib->sca);
+        ParkEditor::toChangeTexEach(object, jib->Materials());
+        placed.push_back(&object);
+    }
+    return placed;
+}
+
+// Looking the way the skater sets off, down over the start at the jibs that lie ahead of it. Without any, from
+// behind the start at the setting.
+void aim(Camera& camera, const MissionStart& start, const std::vector<Object*>& jibs) {
+    constexpr float kFurthest = 100;  // m from the start
+    constexpr float kPitch = 20;      // degrees down
+    const Vec3 ahead = Yaw(start.heading) * kForward;
+    Bounds inSight;
+    inSight.Add(start.position);
+    for (Object* jib : jibs) {
+        const Vec3 out = jib->Position() - start.position;
+        if (Dot(out, ahead) < -4 || Length(Horizontal(out)) > kFurthest) continue;
+        for (MeshRenderer* part : jib->GetAllInChildren<MeshRenderer>()) inSight.Add(part->WorldBounds());
+    }
+
+    Object& eye = camera.Owner();
+    eye.SetEulerAngles({kPitch, start.heading, 0});
+    if (jibs.empty()) {
+        eye.SetPosition(start.position - ahead * 16.f + kUp * 9.f);
+        return;
+    }
+    const float radius = Length(inSight.Size()) * 0.38f;  // a sphere round them would leave too much sky and floor
+    const float distance = std::max(radius / std::tan(Radians(camera.fieldOfView / 2)), 12.f);
+    eye.SetPosition(inSight.Center() - eye.Forward() * distance);
+    // Then up a little, to put the jibs below the middle and show the sky over them.
+    eye.SetEulerAngles({kPitch - 9, start.heading, 0});
+    camera.shadowFocus = distance;
+}
+
+// The booth is gone again before anything else is drawn or simulated.
+Image photograph(int mission) {
+    const std::optional<JibListForJson> park = ReadParkJson(DB::instance().MissionPark(mission));
+    const MissionStart start = MissionStartOf(mission).value();
+
+    Object& booth = Scene::Current().AddObject("missionBooth");
+    addSetting(booth, mission, park ? park->idmg : kDefaultFloor);
+    const std::vector<Object*> jibs = addPark(booth, park);
+
+    Camera& camera = booth.AddChild("camera").Add<Camera>();
+    camera.SetEnabled(false);
+    camera.fieldOfView = 50;
+    camera.shadowFocus = 30;
+    camera.layers = {kBooth};
+    aim(camera, start, jibs);
+
+    Object& sunlight = booth.AddChild("sun");
+    sunlight.SetEulerAngles({42, start.heading + 35, 0});
+    sunlight.Add<Sun>();
+
+    booth.SetLayerWithChildren(kBooth);
+    Image image = camera.RenderToImage(kSize.x, kSize.y);
+    booth.Destroy();
+    return image;
+}
+
+}  // namespace
+
+void RegisterMissionPictures() {
+    Resources::AddFamily<const Texture>("Texture/mission/mis_", [](std::string_view rest) -> TexturePtr {
+        const std::optional<int> mission = ParseInt(rest);
+        if (!mission || *mission < 0 || *mission >= kMissionCount) return nullptr;
+        return std::make_shared<const Texture>(std::string(rest), photograph(*mission),
+                                               TextureOptions{TextureWrap::Clamp});
+    });
+}
+
+}  // namespace velmora
