@@ -63,6 +63,12 @@ RouteStep readStep(std::istringstream& words, const std::string& verb) {
         if (onOff != "on" && onOff != "off") throw std::invalid_argument("air takes on or off");
         step.kind = Kind::Air;
         step.value = onOff == "on";
+    } else if (verb == "grind") {
+        std::string onOff;
+        words >> onOff;
+        if (onOff != "on" && onOff != "off") throw std::invalid_argument("grind takes on or off");
+        step.kind = Kind::Grind;
+        step.value = onOff == "on";
     } else if (verb == "go") {
         mark();
     } else if (verb == "jump") {
@@ -142,6 +148,8 @@ bool RouteRider::Ride() {
             pushTo_ = step.value;
         } else if (step.kind == Kind::Air) {
             steersInAir_ = step.value != 0;
+        } else if (step.kind == Kind::Grind) {
+            steersOnGrind_ = step.value != 0;
         } else if (!isDone(step)) {
             break;
         } else {
@@ -179,7 +187,7 @@ void RouteRider::finish(const RouteStep& step) {
 // Pushes while too slow and nearly on line; otherwise carves towards the point.
 Vec2 RouteRider::steering(const RouteStep& step) const {
     Skater& skater = player();
-    if (skater.grind->IsGrinding()) return {};
+    if (skater.grind->IsGrinding() && !steersOnGrind_) return {};
     const bool isAirborne = skater.skst->IsAirborne();
     if (isAirborne && !steersInAir_) return {};
 
