@@ -57,6 +57,9 @@ RouteStep readStep(std::istringstream& words, const std::string& verb) {
     if (verb == "push") {
         step.kind = Kind::Push;
         step.value = number();
+    } else if (verb == "brake") {
+        step.kind = Kind::Brake;
+        step.value = number();
     } else if (verb == "air") {
         std::string onOff;
         words >> onOff;
@@ -146,6 +149,8 @@ bool RouteRider::Ride() {
         const RouteStep& step = route_.steps[next_];
         if (step.kind == Kind::Push) {
             pushTo_ = step.value;
+        } else if (step.kind == Kind::Brake) {
+            brakeFrom_ = step.value;
         } else if (step.kind == Kind::Air) {
             steersInAir_ = step.value != 0;
         } else if (step.kind == Kind::Grind) {
@@ -184,7 +189,7 @@ void RouteRider::finish(const RouteStep& step) {
     if (step.kind == Kind::Tap) send("tap " + step.widget);
 }
 
-// Pushes while too slow and nearly on line; otherwise carves towards the point.
+// Brakes while too fast, pushes while too slow and nearly on line; otherwise carves towards the point.
 Vec2 RouteRider::steering(const RouteStep& step) const {
     Skater& skater = player();
     if (skater.grind->IsGrinding() && !steersOnGrind_) return {};
@@ -193,6 +198,8 @@ Vec2 RouteRider::steering(const RouteStep& step) const {
 
     const Vec2 velocity = flat(skater.Rigi->Velocity());
     const float speed = Length(velocity);
+    const bool isRolling = !isAirborne && !skater.grind->IsGrinding();
+    if (isRolling && brakeFrom_ > 0 && speed > brakeFrom_) return {0, -1};
     const Vec2 heading = speed > 1 ? velocity : flat(skater.Tra->Forward());
     const float off = turnBetween(heading, step.mark - flat(skater.Tra->Position()));
 
