@@ -57,11 +57,20 @@ RouteStep readStep(std::istringstream& words, const std::string& verb) {
     if (verb == "push") {
         step.kind = Kind::Push;
         step.value = number();
+    } else if (verb == "brake") {
+        step.kind = Kind::Brake;
+        step.value = number();
     } else if (verb == "air") {
         std::string onOff;
         words >> onOff;
         if (onOff != "on" && onOff != "off") throw std::invalid_argument("air takes on or off");
         step.kind = Kind::Air;
+        step.value = onOff == "on";
+    } else if (verb == "grind") {
+        std::string onOff;
+        words >> onOff;
+        if (onOff != "on" && onOff != "off") throw std::invalid_argument("grind takes on or off");
+        step.kind = Kind::Grind;
         step.value = onOff == "on";
     } else if (verb == "go") {
         mark();
@@ -140,8 +149,12 @@ bool RouteRider::Ride() {
         const RouteStep& step = route_.steps[next_];
         if (step.kind == Kind::Push) {
             pushTo_ = step.value;
+        } else if (step.kind == Kind::Brake) {
+            brakeFrom_ = step.value;
         } else if (step.kind == Kind::Air) {
             steersInAir_ = step.value != 0;
+        } else if (step.kind == Kind::Grind) {
+            steersOnGrind_ = step.value != 0;
         } else if (!isDone(step)) {
             break;
         } else {
@@ -176,15 +189,17 @@ void RouteRider::finish(const RouteStep& step) {
     if (step.kind == Kind::Tap) send("tap " + step.widget);
 }
 
-// Pushes while too slow and nearly on line; otherwise carves towards the point.
+// Brakes while too fast, pushes while too slow and nearly on line; otherwise carves towards the point.
 Vec2 RouteRider::steering(const RouteStep& step) const {
     Skater& skater = player();
-    if (skater.grind->IsGrinding()) return {};
+    if (skater.grind->IsGrinding() && !steersOnGrind_) return {};
     const bool isAirborne = skater.skst->IsAirborne();
     if (isAirborne && !steersInAir_) return {};
 
     const Vec2 velocity = flat(skater.Rigi->Velocity());
     const float speed = Length(velocity);
+    const bool isRolling = !isAirborne && !skater.grind->IsGrinding();
+    if (isRolling && brakeFrom_ > 0 && speed > brakeFrom_) return {0, -1};
     const Vec2 heading = speed > 1 ? velocity : flat(skater.Tra->Forward());
     const float off = turnBetween(heading, step.mark - flat(skater.Tra->Position()));
 

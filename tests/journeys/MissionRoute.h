@@ -2,7 +2,10 @@
 //
 //   tricks 110 114 120     the trick list that the route rides with: the player owns these, in this order
 //   push 10                from here on, push while slower than that (m/s); 0 coasts
+//   brake 14               from here on, hold the stick back while faster than that on the ground (m/s); 0 never
 //   air on                 from here on, steer in the air as well (off: let the stick go once off the ground)
+//   grind on               from here on, steer while grinding as well: the stick held sideways on a coping steers
+//                          off it (off: let the stick go on a rail)
 //   go X Z                 steer for that point, until within reach of it or past it
 //   jump X Z [hold S] [ollie DX DY]
 //                          steer for it, and let go of OLLIE there, having held it S seconds (0.25), with the
@@ -25,10 +28,10 @@ namespace velmora {
 class Driver;
 
 struct RouteStep {
-    enum class Kind { Push, Air, Go, Jump, Tap, Wait };
+    enum class Kind { Push, Brake, Air, Grind, Go, Jump, Tap, Wait };
     Kind kind = Kind::Go;
     Vec2 mark;        // x, z
-    float value = 0;  // the speed to push to, the seconds held or waited, or 1 for "on"
+    float value = 0;  // the speed to push to or brake from, the seconds held or waited, or 1 for "on"
     Vec2 ollieStick;
     std::string widget;
     int line = 0;
@@ -64,9 +67,11 @@ private:
     Driver& driver_;
     const MissionRoute& route_;
     std::size_t next_ = 0;
-    Vec2 from_;         // where the step began
-    float pushTo_ = 0;  // m/s
+    Vec2 from_;            // where the step began
+    float pushTo_ = 0;     // m/s
+    float brakeFrom_ = 0;  // m/s
     bool steersInAir_ = false;
+    bool steersOnGrind_ = false;
     float waitUntil_ = 0;  // s
     bool isPressed_ = false;
     bool hasJumped_ = false;
