@@ -4,9 +4,10 @@
 //   push 10                from here on, push while slower than that (m/s); 0 coasts
 //   air on                 from here on, steer in the air as well (off: let the stick go once off the ground)
 //   go X Z                 steer for that point, until within reach of it or past it
-//   jump X Z [hold S] [ollie DX DY]
+//   jump X Z [hold S] [ollie DX DY] [aim X Z]
 //                          steer for it, and let go of OLLIE there, having held it S seconds (0.25), with the
-//                          ollie stick pushed that way while held (a spin or a flip)
+//                          ollie stick pushed that way while held (a spin or a flip); with aim, steer for that
+//                          point beyond it instead, so that the take-off keeps to the line
 //   tap X Z WIDGET         touch a HUD button there: UISkate.btnTailManual
 //   wait S                 let the sticks go for S seconds
 //
@@ -15,6 +16,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@ struct RouteStep {
     enum class Kind { Push, Air, Go, Jump, Tap, Wait };
     Kind kind = Kind::Go;
     Vec2 mark;        // x, z
+    std::optional<Vec2> aim;  // steered for in place of the mark
     float value = 0;  // the speed to push to, the seconds held or waited, or 1 for "on"
     Vec2 ollieStick;
     std::string widget;
