@@ -83,6 +83,8 @@ RouteStep readStep(std::istringstream& words, const std::string& verb) {
                 step.value = number();
             } else if (option == "ollie") {
                 step.ollieStick = {number(), number()};
+            } else if (option == "aim") {
+                step.aim = Vec2{number(), number()};
             } else {
                 throw std::invalid_argument("unknown option " + option);
             }
@@ -201,7 +203,7 @@ Vec2 RouteRider::steering(const RouteStep& step) const {
     const bool isRolling = !isAirborne && !skater.grind->IsGrinding();
     if (isRolling && brakeFrom_ > 0 && speed > brakeFrom_) return {0, -1};
     const Vec2 heading = speed > 1 ? velocity : flat(skater.Tra->Forward());
-    const float off = turnBetween(heading, step.mark - flat(skater.Tra->Position()));
+    const float off = turnBetween(heading, step.aim.value_or(step.mark) - flat(skater.Tra->Position()));
 
     if (!isAirborne && speed < pushTo_ && std::abs(off) < kPushingAngle) return stickAt(off);
     if (std::abs(off) <= kDeadAngle) return {};

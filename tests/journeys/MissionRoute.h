@@ -7,9 +7,10 @@
 //   grind on               from here on, steer while grinding as well: the stick held sideways on a coping steers
 //                          off it (off: let the stick go on a rail)
 //   go X Z                 steer for that point, until within reach of it or past it
-//   jump X Z [hold S] [ollie DX DY]
+//   jump X Z [hold S] [ollie DX DY] [aim X Z]
 //                          steer for it, and let go of OLLIE there, having held it S seconds (0.25), with the
-//                          ollie stick pushed that way while held (a spin or a flip)
+//                          ollie stick pushed that way while held (a spin or a flip); with aim, steer for that
+//                          point beyond it instead, so that the take-off keeps to the line
 //   tap X Z WIDGET         touch a HUD button there: UISkate.btnTailManual
 //   wait S                 let the sticks go for S seconds
 //
@@ -18,6 +19,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +32,9 @@ class Driver;
 struct RouteStep {
     enum class Kind { Push, Brake, Air, Grind, Go, Jump, Tap, Wait };
     Kind kind = Kind::Go;
-    Vec2 mark;        // x, z
-    float value = 0;  // the speed to push to or brake from, the seconds held or waited, or 1 for "on"
+    Vec2 mark;                // x, z
+    std::optional<Vec2> aim;  // steered for in place of the mark
+    float value = 0;          // the speed to push to or brake from, the seconds held or waited, or 1 for "on"
     Vec2 ollieStick;
     std::string widget;
     int line = 0;
