@@ -6,8 +6,8 @@
 //   go X Z                 steer for that point, until within reach of it or past it
 //   jump X Z [hold S] [ollie DX DY] [aim X Z]
 //                          steer for it, and let go of OLLIE there, having held it S seconds (0.25), with the
-//                          ollie stick pushed that way while held (a spin or a flip); with aim, steer for that
-//                          point beyond it instead, so that the take-off keeps to the line
+//                          ollie stick pushed that way while held (a spin or a flip); with aim, keep to the line
+//                          through it towards that point beyond, so that the take-off is square to what is ahead
 //   tap X Z WIDGET         touch a HUD button there: UISkate.btnTailManual
 //   wait S                 let the sticks go for S seconds
 //
@@ -60,6 +60,7 @@ private:
     void finish(const RouteStep& step);
     bool isDone(const RouteStep& step) const;
     Vec2 steering(const RouteStep& step) const;
+    Vec2 target(const RouteStep& step) const;
     void jump(const RouteStep& step);
     void send(const std::string& command);
     void holdPushStick(Vec2 stick);
