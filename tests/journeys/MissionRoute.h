@@ -29,9 +29,9 @@ class Driver;
 struct RouteStep {
     enum class Kind { Push, Air, Go, Jump, Tap, Wait };
     Kind kind = Kind::Go;
-    Vec2 mark;        // x, z
-    std::optional<Vec2> aim;  // steered for in place of the mark
-    float value = 0;  // the speed to push to, the seconds held or waited, or 1 for "on"
+    Vec2 mark;                // x, z
+    std::optional<Vec2> aim;  // beyond the mark: the line from one to the other is kept to
+    float value = 0;          // the speed to push to, the seconds held or waited, or 1 for "on"
     Vec2 ollieStick;
     std::string widget;
     int line = 0;
