@@ -191,6 +191,16 @@ void RouteRider::finish(const RouteStep& step) {
     if (step.kind == Kind::Tap) send("tap " + step.widget);
 }
 
+// With an aim, a point a little ahead on the line through the mark to the aim, which brings a skater who is off
+// the line back onto it.
+Vec2 RouteRider::target(const RouteStep& step) const {
+    constexpr float kLookAhead = 8;  // m
+    if (!step.aim || Distance(*step.aim, step.mark) < 0.01f) return step.mark;
+    const Vec2 along = glm::normalize(*step.aim - step.mark);
+    const float ahead = glm::dot(flat(player().Tra->Position()) - step.mark, along) + kLookAhead;
+    return step.mark + along * std::min(ahead, Distance(*step.aim, step.mark));
+}
+
 // Brakes while too fast, pushes while too slow and nearly on line; otherwise carves towards the point.
 Vec2 RouteRider::steering(const RouteStep& step) const {
     Skater& skater = player();
@@ -203,7 +213,7 @@ Vec2 RouteRider::steering(const RouteStep& step) const {
     const bool isRolling = !isAirborne && !skater.grind->IsGrinding();
     if (isRolling && brakeFrom_ > 0 && speed > brakeFrom_) return {0, -1};
     const Vec2 heading = speed > 1 ? velocity : flat(skater.Tra->Forward());
-    const float off = turnBetween(heading, step.aim.value_or(step.mark) - flat(skater.Tra->Position()));
+    const float off = turnBetween(heading, target(step) - flat(skater.Tra->Position()));
 
     if (!isAirborne && speed < pushTo_ && std::abs(off) < kPushingAngle) return stickAt(off);
     if (std::abs(off) <= kDeadAngle) return {};

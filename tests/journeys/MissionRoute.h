@@ -9,8 +9,8 @@
 //   go X Z                 steer for that point, until within reach of it or past it
 //   jump X Z [hold S] [ollie DX DY] [aim X Z]
 //                          steer for it, and let go of OLLIE there, having held it S seconds (0.25), with the
-//                          ollie stick pushed that way while held (a spin or a flip); with aim, steer for that
-//                          point beyond it instead, so that the take-off keeps to the line
+//                          ollie stick pushed that way while held (a spin or a flip); with aim, keep to the line
+//                          through it towards that point beyond, so that the take-off is square to what is ahead
 //   tap X Z WIDGET         touch a HUD button there: UISkate.btnTailManual
 //   wait S                 let the sticks go for S seconds
 //
@@ -33,7 +33,7 @@ struct RouteStep {
     enum class Kind { Push, Brake, Air, Grind, Go, Jump, Tap, Wait };
     Kind kind = Kind::Go;
     Vec2 mark;                // x, z
-    std::optional<Vec2> aim;  // steered for in place of the mark
+    std::optional<Vec2> aim;  // beyond the mark: the line from one to the other is kept to
     float value = 0;          // the speed to push to or brake from, the seconds held or waited, or 1 for "on"
     Vec2 ollieStick;
     std::string widget;
@@ -63,6 +63,7 @@ private:
     void finish(const RouteStep& step);
     bool isDone(const RouteStep& step) const;
     Vec2 steering(const RouteStep& step) const;
+    Vec2 target(const RouteStep& step) const;
     void jump(const RouteStep& step);
     void send(const std::string& command);
     void holdPushStick(Vec2 stick);
