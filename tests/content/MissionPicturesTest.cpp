@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/Content.h"
+#include "engine/core/Files.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Stage.h"
 #include "engine/render/Texture.h"
@@ -29,8 +30,13 @@ Vec3 groundColor(const Image& image) {
 TEST(MissionPictures, EachShowsItsSettingEvenWithoutItsParkAndLeavesNothingBehind) {
     Sandbox sandbox;
     RegisterContent();
+    // Without their jibs, but for mission 0's, the settings show plainly.
     DB& db = DB::instance();
-    db.jsonMission0->parks[1] = R"({"idmg":2,"parkInfo":[]})";
+    for (BuiltInParks* set : std::initializer_list<BuiltInParks*>{db.jsonMission0.get(), db.jsonMission1.get(),
+                                                                  db.jsonMission2.get(), db.jsonMission3.get()}) {
+        set->parks.fill(R"({"idmg":2,"parkInfo":[]})");
+    }
+    db.jsonMission0->parks[0] = ReadFile(AssetFolder() / "parks" / "mission_00.json").value();
     db.jsonMission1->parks[2] = "<html>Not found</html>";
     db.jsonMission2->parks[0] = "";
     const std::size_t renderers = Stage::Current().renderers.size();
