@@ -46,7 +46,7 @@ bool isNear(float value, std::initializer_list<float> marks) {
 
 bool isRailObject(const Object* object) {
     const int kind = object ? KindInName(object->name) : -1;
-    return (kind >= 25 && kind <= 29) || (kind >= 35 && kind <= 39);
+    return (kind >= 25 && kind <= 29) || (kind >= 35 && kind <= 40);
 }
 
 bool isJib(const Object* object) {
