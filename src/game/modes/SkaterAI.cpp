@@ -195,7 +195,11 @@ void SkaterAI::rideTheRail() {
     skater_->VecPush = kLetGo;
     if (skater_->TimeOllieBtn <= 0.6f) skater_->OllieBtnDown();
     if (NearlyEqual(grindEndPos_, kZero)) grindEndPos_ = targetLipPos_;
-    if (Distance(grindEndPos_, traPos_) >= 1.5f) return;
+    // A coping that it came down on by chance may carry it away from the lip that it aimed at, and then all the way to
+    // its end, over the top of an arena's wall; it jumps off as soon as it is moving away.
+    const bool isAdrift =
+        targetType_ != TargetType::GRIND && Dot(skater_->Rigi->Velocity(), grindEndPos_ - traPos_) < 0;
+    if (!isAdrift && Distance(grindEndPos_, traPos_) >= 1.5f) return;
 
     drawSpin(Random::Value());
     skater_->OllieBtnUp();
