@@ -355,6 +355,8 @@ void SkaterAI::approachRail() {
 
     const float toGo = Distance(traPos_, randPosHoriz_);
     if (Distance(targetLipPos_, randPosHoriz_) > toGo && !skater.skst->Is({State::AIR, State::RANDING})) {
+        // Too close to take off, and too slow for braking to help: it would only stand there.
+        if (speed < 2) return GetTarget();
         skater.VecPush = kBrake;
     } else if (flgResetApproach_) {
         skater.VecPush = speed < 3 ? kStraight : towards(acrossRail > 0 ? -1 : 1, speed < 7 ? kVeer : kTurn);
