@@ -3,12 +3,17 @@
 #include <fmt/core.h>
 
 #include "engine/physics/Body.h"
+#include "game/data/BuiltInParks.h"
 #include "game/data/DB.h"
+#include "game/data/DBJib.h"
+#include "game/modes/ProgressManager.h"
 #include "game/modes/SkaterAI.h"
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterGrind.h"
 #include "game/skater/SkaterState.h"
+#include "game/ui/UIController.h"
 #include "journeys/Journey.h"
+#include "support/Arenas.h"
 #include "support/ParkTexts.h"
 
 namespace velmora {
@@ -78,6 +83,55 @@ TEST_P(BotsInAGeneratedPark, KeepSkatingForFiveMinutes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BotsInAGeneratedPark, testing::Range(1, 6), testing::PrintToStringParamName());
+
+// Nine bots in each battle arena, as in a battle of ten: they are put down at random round the middle, both at the
+// start and when stuck, and they leave the side walls alone. The arena is shown as a visited park, since no scene of
+// its own is written yet, and the mode then switched to a battle's.
+class BotsInAnArena : public Journey, public testing::WithParamInterface<int> {};
+
+TEST_P(BotsInAnArena, KeepSkatingForAMinute) {
+    constexpr int kBots = 9;
+    constexpr float kRing = 56.5f;  // m along x or z: past it a bot has gone over a wall
+    StartAsNewPlayer();
+    DB& db = DB::instance();
+    UIController& controller = *Player().uiController;
+    db.dbJib->JsonParkOther = db.jsonBattle->parks.at(GetParam());
+    db.IsBot = false;  // not the visited park's own bot
+    controller.GoOtherPark(1, false);
+    db.gameMode = DB::GameMode::BATTLE;
+    for (int i = 0; i < kBots; ++i) controller.progressManager->PutBot(false);
+
+    std::array<Tally, kBots> tallies;
+    for (int frame = 0; frame < 3600; ++frame) {
+        driver->RunFrame();
+        for (int i = 0; i < kBots; ++i) tallies[i].Watch(bot(i));
+    }
+
+    int tricks = 0, goesForJibs = 0, resets = 0;
+    for (int i = 0; i < kBots; ++i) {
+        const Tally& tally = tallies[i];
+        const int stuck = bot(i).skai->StuckResets();
+        const std::string seen =
+            fmt::format("{:.0f} m, {} tricks, {} ramp jumps, {} grinds, {} falls, {} resets", tally.distance,
+                        tally.tricks, tally.rampJumps, tally.grinds, tally.falls, stuck);
+        RecordProperty(fmt::format("bot{}", i), seen);
+        SCOPED_TRACE(seen);
+
+        EXPECT_GT(tally.distance, 200);
+        EXPECT_GE(tally.tricks, 3);
+        EXPECT_LE(stuck, 2);
+        EXPECT_GT(tally.lowest, -0.5f);
+        EXPECT_LT(tally.furthest, kRing) << "over the wall";
+        tricks += tally.tricks;
+        goesForJibs += tally.rampJumps + tally.grinds;
+        resets += stuck;
+    }
+    EXPECT_GE(tricks, kBots * 6);
+    EXPECT_GE(goesForJibs, kBots * 3) << "a bot jumps off a ramp or grinds about three times a minute";
+    EXPECT_LE(resets, kBots) << "less than once a minute is a bot stuck";
+}
+
+INSTANTIATE_TEST_SUITE_P(Battles, BotsInAnArena, testing::Range(0, arenas::kCount), testing::PrintToStringParamName());
 
 using Bots = Journey;
 

@@ -1,4 +1,4 @@
-// The jibs, their materials, and generated parks.
+// The jibs, their materials, generated parks and the battle arenas.
 #include <fmt/core.h>
 
 #include "Studio.h"
@@ -6,12 +6,18 @@
 #include "content/park/Finishes.h"
 #include "content/park/Posters.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/data/BuiltInParks.h"
+#include "game/data/DB.h"
+#include "game/data/DBJib.h"
 #include "game/data/TextTools.h"
 #include "game/park/JibList.h"
 #include "game/park/ParkEditor.h"
 #include "game/park/ParkGenerator.h"
 #include "scenes/ParkScenery.h"
+#include "support/Arenas.h"
 
 namespace velmora {
 namespace {
@@ -70,6 +76,52 @@ const Sheet parks("parks", [](Studio& studio) {
         studio.Shoot(fmt::format("seed {}, from above", seed), {{-5, 0, -5}, 230, 300, 55, 45});
         studio.Shoot("the centre block", {kZero, 48, 230, 20, 45});
         studio.Shoot("riding in", {{80, 1.8f, 10}, 22, 245, 0, 60});
+    }
+});
+
+// As a camera at `eye` that looks at `target` would see it.
+View sightOf(const arenas::Sight& sight, float fieldOfView) {
+    const Vec3 look = sight.target - sight.eye;
+    const float distance = Length(look);
+    return {sight.target, distance, Degrees(std::atan2(look.x, look.z)), Degrees(std::asin(-look.y / distance)),
+            fieldOfView};
+}
+
+// The top of whatever a skater who drops in at `slot` comes down on.
+float landingHeight(Vec3 slot) {
+    for (const RayHit& hit : Physics::RaycastAll(slot + kUp * arenas::kHighestDrop, kDown)) {
+        if (!hit.collider->IsTrigger() && !hit.object->HasTag("RunPlate")) return hit.point.y;
+    }
+    return 0;
+}
+
+// The filter is one arena's number.
+const Sheet arenaSheet("arenas", [](Studio& studio) {
+    constexpr float kEyeHeight = 1.6f;  // m, a rider's
+    const std::optional<int> chosen = ParseInt(studio.filter);
+    studio.columns = chosen ? 2 : 4;
+    studio.cell = chosen ? glm::ivec2(960, 540) : glm::ivec2(480, 270);
+    studio.floor->Destroy();
+    DB& db = DB::instance();
+    db.gameMode = DB::GameMode::BATTLE;
+    db.ParkID = 2;
+    ParkEditor& editor = AddPark(Scene::Current());
+
+    const int first = chosen.value_or(0);
+    db.dbJib->JsonParkBattle = db.jsonBattle->parks.at(first);
+    editor.Init();
+    for (int arena = first; arena <= chosen.value_or(arenas::kCount - 1); ++arena) {
+        if (arena != first) {
+            editor.HidePark();
+            editor.deployPark(db.jsonBattle->parks.at(arena));
+        }
+        studio.sandbox.RunSeconds(1);
+        studio.Shoot(fmt::format("battle {}, from above", arena), {kZero, 150, 0, 90, 48});
+        studio.Shoot("three against three, paused", sightOf(arenas::kPauseView, 60));
+        studio.Shoot("ten skaters, paused", sightOf(arenas::kCrowdPauseView, 60));
+        const Vec3 slot = arenas::StartSlots(arena).front();
+        const Vec3 eye(slot.x, landingHeight(slot) + kEyeHeight, slot.z);
+        studio.Shoot("from a start line", sightOf({eye, eye + kForward * 30.f - kUp * 3.f}, 70));
     }
 });
 

@@ -46,7 +46,7 @@ bool isNear(float value, std::initializer_list<float> marks) {
 
 bool isRailObject(const Object* object) {
     const int kind = object ? KindInName(object->name) : -1;
-    return (kind >= 25 && kind <= 29) || (kind >= 35 && kind <= 39);
+    return (kind >= 25 && kind <= 29) || (kind >= 35 && kind <= 40);
 }
 
 bool isJib(const Object* object) {
@@ -195,7 +195,11 @@ void SkaterAI::rideTheRail() {
     skater_->VecPush = kLetGo;
     if (skater_->TimeOllieBtn <= 0.6f) skater_->OllieBtnDown();
     if (NearlyEqual(grindEndPos_, kZero)) grindEndPos_ = targetLipPos_;
-    if (Distance(grindEndPos_, traPos_) >= 1.5f) return;
+    // A coping that it came down on by chance may carry it away from the lip that it aimed at, and then all the way to
+    // its end, over the top of an arena's wall; it jumps off as soon as it is moving away.
+    const bool isAdrift =
+        targetType_ != TargetType::GRIND && Dot(skater_->Rigi->Velocity(), grindEndPos_ - traPos_) < 0;
+    if (!isAdrift && Distance(grindEndPos_, traPos_) >= 1.5f) return;
 
     drawSpin(Random::Value());
     skater_->OllieBtnUp();
@@ -351,6 +355,8 @@ void SkaterAI::approachRail() {
 
     const float toGo = Distance(traPos_, randPosHoriz_);
     if (Distance(targetLipPos_, randPosHoriz_) > toGo && !skater.skst->Is({State::AIR, State::RANDING})) {
+        // Too close to take off, and too slow for braking to help: it would only stand there.
+        if (speed < 2) return GetTarget();
         skater.VecPush = kBrake;
     } else if (flgResetApproach_) {
         skater.VecPush = speed < 3 ? kStraight : towards(acrossRail > 0 ? -1 : 1, speed < 7 ? kVeer : kTurn);
