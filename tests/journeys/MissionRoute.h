@@ -4,9 +4,10 @@
 //   push 10                from here on, push while slower than that (m/s); 0 coasts
 //   air on                 from here on, steer in the air as well (off: let the stick go once off the ground)
 //   go X Z                 steer for that point, until within reach of it or past it
-//   jump X Z [hold S] [ollie DX DY]
+//   jump X Z [hold S] [ollie DX DY] [late]
 //                          steer for it, and let go of OLLIE there, having held it S seconds (0.25), with the
-//                          ollie stick pushed that way while held (a spin or a flip)
+//                          ollie stick pushed that way while held (a spin or a flip); late: let go only once the
+//                          board has left a lip or an edge, for the jump in the air
 //   tap X Z WIDGET         touch a HUD button there: UISkate.btnTailManual
 //   wait S                 let the sticks go for S seconds
 //
@@ -30,6 +31,7 @@ struct RouteStep {
     Vec2 mark;        // x, z
     float value = 0;  // the speed to push to, the seconds held or waited, or 1 for "on"
     Vec2 ollieStick;
+    bool isLate = false;  // a jump let go only once in the air
     std::string widget;
     int line = 0;
 };
