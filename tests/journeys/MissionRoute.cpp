@@ -85,6 +85,8 @@ RouteStep readStep(std::istringstream& words, const std::string& verb) {
                 step.ollieStick = {number(), number()};
             } else if (option == "aim") {
                 step.aim = Vec2{number(), number()};
+            } else if (option == "late") {
+                step.isLate = true;
             } else {
                 throw std::invalid_argument("unknown option " + option);
             }
@@ -232,7 +234,7 @@ void RouteRider::jump(const RouteStep& step) {
         if (Length(step.ollieStick) > 0) send(fmt::format("stick ollie {} {}", step.ollieStick.x, step.ollieStick.y));
         send("press UISkate.btnOllie");
         isPressed_ = true;
-    } else if (isPressed_ && ahead <= 0) {
+    } else if (isPressed_ && (step.isLate ? skater.skst->IsAirborne() : ahead <= 0)) {
         send("release UISkate.btnOllie");
         if (Length(step.ollieStick) > 0) send("stick ollie off");
         isPressed_ = false;

@@ -7,10 +7,11 @@
 //   grind on               from here on, steer while grinding as well: the stick held sideways on a coping steers
 //                          off it (off: let the stick go on a rail)
 //   go X Z                 steer for that point, until within reach of it or past it
-//   jump X Z [hold S] [ollie DX DY] [aim X Z]
+//   jump X Z [hold S] [ollie DX DY] [aim X Z] [late]
 //                          steer for it, and let go of OLLIE there, having held it S seconds (0.25), with the
 //                          ollie stick pushed that way while held (a spin or a flip); with aim, keep to the line
-//                          through it towards that point beyond, so that the take-off is square to what is ahead
+//                          through it towards that point beyond, so that the take-off is square to what is ahead;
+//                          late: let go only once the board has left a lip or an edge, for the jump in the air
 //   tap X Z WIDGET         touch a HUD button there: UISkate.btnTailManual
 //   wait S                 let the sticks go for S seconds
 //
@@ -36,6 +37,7 @@ struct RouteStep {
     std::optional<Vec2> aim;  // beyond the mark: the line from one to the other is kept to
     float value = 0;          // the speed to push to or brake from, the seconds held or waited, or 1 for "on"
     Vec2 ollieStick;
+    bool isLate = false;  // a jump let go only once in the air
     std::string widget;
     int line = 0;
 };
