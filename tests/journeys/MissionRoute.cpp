@@ -60,17 +60,11 @@ RouteStep readStep(std::istringstream& words, const std::string& verb) {
     } else if (verb == "brake") {
         step.kind = Kind::Brake;
         step.value = number();
-    } else if (verb == "air") {
+    } else if (verb == "air" || verb == "grind") {
         std::string onOff;
         words >> onOff;
-        if (onOff != "on" && onOff != "off") throw std::invalid_argument("air takes on or off");
-        step.kind = Kind::Air;
-        step.value = onOff == "on";
-    } else if (verb == "grind") {
-        std::string onOff;
-        words >> onOff;
-        if (onOff != "on" && onOff != "off") throw std::invalid_argument("grind takes on or off");
-        step.kind = Kind::Grind;
+        if (onOff != "on" && onOff != "off") throw std::invalid_argument(verb + " takes on or off");
+        step.kind = verb == "air" ? Kind::Air : Kind::Grind;
         step.value = onOff == "on";
     } else if (verb == "go") {
         mark();
