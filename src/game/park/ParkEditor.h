@@ -156,6 +156,7 @@ private:
     void turnBy(Vec3 drag);
     void scaleBy(Vec3 drag);
     void cursorScalingCys();
+    Vec3 dragAxis() const;
     void turnGizmosLikeSelection();
     void hideReadOuts();
     Object* surfaceOf(ModeCursor m) const;

@@ -156,9 +156,7 @@ void ParkEditor::pressHandle(const RayHit& handle) {
     if (activeSurface_) {
         // Along its axis, and as square to the camera as that allows: then the finger's point on it is where the
         // finger is, and no other axis leaks in.
-        const Vec3 axis = groupOf(modeCursor) == Group::X   ? -goCys->Right()
-                          : groupOf(modeCursor) == Group::Y ? goCys->Up()
-                                                            : goCys->Forward();
+        const Vec3 axis = dragAxis();
         Vec3 facing = cameraController->mainCam->Owner().Position() - handle.point;
         facing -= axis * Dot(facing, axis);
         if (Length(facing) < 1e-4f) facing = std::abs(Dot(axis, kUp)) < 0.9f ? kUp : kForward;
@@ -182,6 +180,27 @@ void ParkEditor::pressHandle(const RayHit& handle) {
     if (onSurface != hits.end()) localStartPoint_ = onSurface->object->ToLocal(onSurface->point).y;
 }
 
+// The way a drag grows. A turn is dragged across the screen, whichever way the ring lies, so that no angle of the
+// camera leaves a handle that can't be turned: sideways about the vertical, up and down about the other two.
+Vec3 ParkEditor::dragAxis() const {
+    const Object& eye = cameraController->mainCam->Owner();
+    const auto across = [](Vec3 wanted, Vec3 turnAxis) {
+        const Vec3 square = wanted - turnAxis * Dot(wanted, turnAxis);
+        return Length(square) > 1e-3f ? Normalized(square) : wanted;
+    };
+    switch (modeCursor) {
+        case ROT_X: return across(eye.Right(), goCys->Up());
+        case ROT_Y: return across(eye.Up(), goCys->Forward());
+        case ROT_Z: return across(eye.Up(), goCys->Right());
+        default: break;
+    }
+    switch (groupOf(modeCursor)) {
+        case Group::X: return goCys->Right();
+        case Group::Y: return goCys->Up();
+        default: return goCys->Forward();
+    }
+}
+
 void ParkEditor::cursorScalingCys() {
     const float distance =
         Distance(cameraController->mainCam->Owner().Position(), SelectTransform ? SelectTransform->Position() : kZero);
@@ -199,7 +218,7 @@ void ParkEditor::dragSelection(const std::vector<RayHit>& hits) {
         if (!localStartPoint_) localStartPoint_ = along;
         const float moved = along - *localStartPoint_;
         const Group group = groupOf(modeCursor);
-        if (group == Group::X) drag.x = -moved;
+        if (group == Group::X) drag.x = moved;
         if (group == Group::Y) drag.y = moved;
         if (group == Group::Z) drag.z = moved;
     }
