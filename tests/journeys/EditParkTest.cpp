@@ -2,6 +2,8 @@
 #include <fmt/core.h>
 
 #include "engine/core/Device.h"
+#include "engine/core/Files.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
@@ -196,6 +198,65 @@ TEST_F(EditPark, AJibIsBuiltByTouchSavedAndRiddenAfterARestart) {
     Ollie();
     UntilState(GRIND);
     EXPECT_EQ(Player().grind->grindType, GrindType::RAIL);
+}
+
+TEST_F(EditPark, TheCameraPansZoomsAndATapPicksEvenTheThinnestRail) {
+    constexpr Vec3 kBar{100, 0, 0};  // flat, and a few centimetres across
+    StartInPark({Placed(35, kBar, {0, 90, 0})});
+    OpenEditor();
+    const Vec2 middle(Device::Current().screenWidth / 2.f, Device::Current().screenHeight / 2.f);
+
+    LookAt(kBar);
+    // Beside the bar, where a finger that means it comes down, but not further off.
+    const Vec3 aside = Rig().mainCam->Owner().Right() * 0.6f;
+    TapAt(kBar + aside * 5.f);
+    EXPECT_FALSE(Editor().SelectTransform);
+    TapAt(kBar + aside);
+    ASSERT_TRUE(Editor().SelectTransform);
+    EXPECT_EQ(KindInName(Selected().name), 35);
+    TapAt(kBar + aside * 5.f);
+    ASSERT_FALSE(Editor().SelectTransform);
+
+    const Vec3 front = Rig().GetFrontPosition(false);
+    Swipe(middle, middle + Vec2(200, 0));
+    EXPECT_GT(Distance(Rig().GetFrontPosition(false), front), 10) << "a drag on the ground pans";
+    ASSERT_FALSE(Editor().SelectTransform);
+
+    // Fingers spreading come closer, and the wheel away from the player does too.
+    float distance = Rig().GetCamDist();
+    Play(
+        fmt::format("touch 1 down {0} {1}\ntouch 2 down {2} {1}\ntouch 1 move {3} {1}\ntouch 2 move {4} {1}\n"
+                    "touch 2 up {4} {1}\ntouch 1 up {3} {1}\nwait 0.5",
+                    middle.x - 50, middle.y, middle.x + 50, middle.x - 250, middle.x + 250));
+    EXPECT_LT(Rig().GetCamDist(), distance * 0.9f);
+    distance = Rig().GetCamDist();
+    Input::Current().Feed(WheelTurn{middle, 3});
+    Play("wait 0.5");
+    EXPECT_LT(Rig().GetCamDist(), distance * 0.9f);
+    ASSERT_FALSE(Editor().SelectTransform) << "no gesture of two fingers picks";
+}
+
+TEST_F(EditPark, ASaveThatFailsSaysSoAndKeepsTheFileAndTheWork) {
+    StartInPark({Placed(10, {100, 0, 0})});
+    OpenEditor();
+    const Path file = DB::instance().GetParkJsonPath();
+    const std::string saved = ReadFile(file).value();
+
+    Choose(0);
+    Play("tap UIEditPark.btnAddPopYes\nwait 1");
+    TapAt(Selected().Position() + Vec3(12, 0, 12));
+    std::filesystem::create_directory(file.string() + ".tmp");  // as a full disk would, for this file alone
+    Play("tap UIEditPark.btnReserve\nwait 0.2");
+    EXPECT_TRUE(Shows("The park could not be saved."));
+    Play("tap UIDialog.btnOk");
+    EXPECT_EQ(ReadFile(file).value(), saved);
+    EXPECT_TRUE(CanTap("UIEditPark.btnReserve"));
+    EXPECT_TRUE(CanTap("UIEditPark.btnUndo"));
+
+    std::filesystem::remove(file.string() + ".tmp");
+    Play("tap UIEditPark.btnReserve\nwait 0.2");
+    EXPECT_TRUE(Shows("The current park has been saved."));
+    EXPECT_NE(ReadFile(file).value(), saved);
 }
 
 }  // namespace
