@@ -58,8 +58,8 @@ void UIEditPark::Init() {
     btnRot->onClick.Add(this, [this] { parkEditor->ToRot(); });
     btnScale->onClick.Add(this, [this] { parkEditor->ToScale(); });
     btnRemove->onClick.Add(this, [this] { parkEditor->ToRemove(); });
-    btnUndo->onClick.Add(this, [this] { parkEditor->ToUnRedo(true); });
-    btnRedo->onClick.Add(this, [this] { parkEditor->ToUnRedo(false); });
+    btnUndo->onClick.Add(this, [this] { toUnRedo(true); });
+    btnRedo->onClick.Add(this, [this] { toUnRedo(false); });
     btnAddPopNo->onClick.Add(this, [this] { addPop->SetActive(false); });
 
     for (std::size_t i = 0; i < btnsTabTex.size(); ++i)
@@ -112,8 +112,9 @@ bool UIEditPark::IsActive() const {
 }
 
 void UIEditPark::BackAction() {
-    if (btnUndo->Owner().IsActiveInScene()) return parkEditor->ToUnRedo(true);
+    if (btnUndo->Owner().IsActiveInScene()) return toUnRedo(true);
     if (captureBoard->IsActive()) return toCaptureCancel();
+    if (addPop->IsActive()) return addPop->SetActive(false);
     if (AddBoard->IsActive()) return toAdd();
     if (TextureBoard->IsActive()) return EndTex();
     if (onSelectBoard->IsActive()) return SelectEndUI();
@@ -122,11 +123,19 @@ void UIEditPark::BackAction() {
 
 void UIEditPark::toEnd() {
     Log::Info("toEnd");
-    for (Object* board : {TextureBoard.Get(), AddBoard.Get(), RightBoard.Get(), goOutline.Get(), UndoRedoBoard.Get()})
+    for (Object* board : {TextureBoard.Get(), AddBoard.Get(), addPop.Get(), captureBoard.Get(), RightBoard.Get(),
+                          goOutline.Get(), UndoRedoBoard.Get()})
         board->SetActive(false);
     cameraController->SetMenuPosition();
     parkEditor->End();
     uiController->OpenEditPark(false);
+}
+
+// A step that leaves nothing selected tells the screen nothing, so the buttons are brought up to date here.
+void UIEditPark::toUnRedo(bool isUndo) {
+    parkEditor->ToUnRedo(isUndo);
+    showUnRedo();
+    if (onNoSelectBoard->IsActive()) showSaveOrRelease();
 }
 
 bool UIEditPark::hasUnsavedWork() const {

@@ -84,6 +84,7 @@ private:
     void showSaveOrRelease();
     bool hasUnsavedWork() const;
     void showUnRedo();
+    void toUnRedo(bool isUndo);
     void toEnd();
     void toCopy();
     void toReserve();

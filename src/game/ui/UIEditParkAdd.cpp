@@ -24,6 +24,7 @@ void UIEditPark::toAdd() {
     showButtons(!isOpening);
     btnAdd->Owner().SetActive(true);
     AddBoard->SetActive(isOpening);
+    addPop->SetActive(false);
 }
 
 void UIEditPark::addJibSelect(int k) {
