@@ -39,10 +39,11 @@ void UIEditPark::toTex() {
 }
 
 void UIEditPark::toChangeTexTab(int ti) {
-    constexpr float kShown = 0.71f, kOthers = 0.55f;
+    // The tab on show is lit in the player's cyan.
+    constexpr Color kShown{0.12f, 0.86f, 0.95f, 0.38f};
+    constexpr Color kOthers{0, 0.02f, 0.08f, 0.55f};
     if (ti == nowTabTex) return;
-    for (int i = 0; i < static_cast<int>(imgsTabTex.size()); ++i)
-        imgsTabTex[i]->color = Color{0, 0.02f, 0.08f, i == ti ? kShown : kOthers};
+    for (int i = 0; i < static_cast<int>(imgsTabTex.size()); ++i) imgsTabTex[i]->color = i == ti ? kShown : kOthers;
     texBankBoard->SetActive(ti <= kTabEdge);
     texRailBoard->SetActive(ti == kTabRail);
     texCtnBoard->SetActive(ti == kTabContainer);

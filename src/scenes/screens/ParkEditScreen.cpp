@@ -108,7 +108,6 @@ void addAddBoard(Widget& canvas, UIEditPark& screen) {
         canvas, "AddBoard",
         Placement::At(anchor::kTopRight, {-kSliderRoom - theme::kRoundButton - kGap, -kEdge}, {kAddWidth, kHeight}));
     screen.AddBoard = Hidden(board);
-    screen.rectAdd = board;
     AddLabel(board, Placement::At(anchor::kTopLeft, {32, -24}, {400, 60}), {"ADD A JIB", "ジブを追加"},
              {44, Typeface::Heavy, theme::kCyan, anchor::kLeft});
     Widget& purse =
@@ -233,8 +232,11 @@ void AddParkEditScreen(Scene& scene, UIController& controller) {
     addOutline(canvas, screen);
     addUndoRedo(canvas, screen);
     addRightBoard(canvas, screen);
-    addTextureBoard(canvas, screen);
-    addAddBoard(canvas, screen);
+    // The two boards beside the right board move with it on a wide screen.
+    Widget& beside = canvas.AddChild("beside", Placement::Fill());
+    screen.rectAdd = beside;
+    addTextureBoard(beside, screen);
+    addAddBoard(beside, screen);
     addCaptureBoard(canvas, screen);
     addAddPop(canvas, screen);
 }
