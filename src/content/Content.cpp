@@ -2,6 +2,7 @@
 
 #include "content/jibs/JibKinds.h"
 #include "content/park/City.h"
+#include "content/park/EditorPictures.h"
 #include "content/park/Finishes.h"
 #include "content/park/MissionPictures.h"
 #include "content/park/Posters.h"
@@ -21,6 +22,7 @@ void RegisterContent() {
     RegisterCity();
     RegisterSea();
     RegisterMissionPictures();
+    RegisterEditorPictures();
     RegisterJibs();
     RegisterSounds();
     RegisterSkaterClips();

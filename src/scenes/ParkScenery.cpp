@@ -2,15 +2,18 @@
 
 #include "content/park/City.h"
 #include "content/park/Finishes.h"
+#include "content/park/Gizmos.h"
 #include "content/park/Sea.h"
 #include "content/park/Surroundings.h"
 #include "content/park/WhiteVoid.h"
 #include "content/skater/Effects.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sky.h"
 #include "engine/render/Sun.h"
+#include "engine/render/Text3D.h"
 #include "engine/scene/Scene.h"
 #include "game/park/JibList.h"
 #include "game/park/ParkEditor.h"
@@ -65,6 +68,24 @@ void addMissionSceneries(Scene& scene, ParkEditor& editor) {
     editor.goWhiteGimB = addMissionScenery(scene, "whiteGimB", AddSpinningCrystals);
 }
 
+void addGizmos(Scene& scene, ParkEditor& editor) {
+    const EditorGizmos gizmos = AddEditorGizmos(scene.AddObject("EditorGizmos"));
+    editor.cursorMove = *gizmos.move;
+    editor.cursorRot = *gizmos.rot;
+    editor.cursorRotHoriz = *gizmos.rotHoriz;
+    editor.cursorScale = *gizmos.scale;
+    editor.cursorScaleAll = *gizmos.scaleAll;
+    editor.txAngle = *gizmos.angle;
+    editor.txAngleHoriz = *gizmos.angleHoriz;
+    editor.txScale = *gizmos.scaleText;
+    editor.txScaleAll = *gizmos.scaleAllText;
+    editor.goCys = *gizmos.surfaces;
+    editor.goCyXinc = *gizmos.surfaceX;
+    editor.goCyYinc = *gizmos.surfaceY;
+    editor.goCyZinc = *gizmos.surfaceZ;
+    editor.warpLine = *gizmos.warpLine;
+}
+
 }  // namespace
 
 ParkEditor& AddPark(Scene& scene) {
@@ -86,6 +107,7 @@ ParkEditor& AddPark(Scene& scene) {
     editor.goFloor = scene.AddObject("floor");
     AddSurroundings(*editor.goFloor);
     addMissionSceneries(scene, editor);
+    addGizmos(scene, editor);
     scene.AddObject("splash").Add<ParticleEffect>(SplashStyle()).Owner().SetRotation(LookRotation(kUp, kBack));
     return editor;
 }

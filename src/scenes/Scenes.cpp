@@ -25,6 +25,7 @@
 #include "scenes/screens/MainMenuScreen.h"
 #include "scenes/screens/MissionScreen.h"
 #include "scenes/screens/OutfitScreen.h"
+#include "scenes/screens/ParkEditScreen.h"
 #include "scenes/screens/SettingsScreen.h"
 #include "scenes/screens/SkateScreen.h"
 #include "scenes/screens/TermsScreen.h"
@@ -60,6 +61,7 @@ void addScreens(Scene& scene, UIController& controller, ProgressManager& progres
     AddExchangeScreen(scene, controller);
     AddSettingsScreen(scene, controller);
     AddMissionList(scene, controller);
+    AddParkEditScreen(scene, controller);
     AddAdScreen(scene, controller);
 }
 

@@ -47,10 +47,12 @@ protected:
         }
     }
 
-    // Whatever is open: by the back key, by saying yes but not to quitting, and through a mission's screens.
+    // Whatever is open: by the back key, by saying yes but not to quitting, and through a mission's screens. The park
+    // editor's back key undoes every step first, so it is left by its own button.
     void Leave() {
         constexpr const char* kMissionSteps[] = {"MissionManager.btnToNo", "MissionManager.btnEnd",
-                                                 "MissionManager.btnAchieve", "MissionManager.btnNext"};
+                                                 "MissionManager.btnAchieve", "MissionManager.btnNext",
+                                                 "UIEditPark.btnEnd"};
         for (int tries = 0; tries < 30 && !IsSkating(); ++tries) {
             const auto step = std::ranges::find_if(kMissionSteps, [this](const char* w) { return CanTap(w); });
             if (IsAskedToQuit()) {

@@ -246,17 +246,17 @@ TEST_F(Parks, TheHistoryUndoesRedoesAndForksWithTheListInStep) {
     editor->removeJib(bank);
     EXPECT_EQ(list.GetJibsCount(), 0);
 
-    EXPECT_EQ(list.Undo()->pos.x, 2);
+    EXPECT_EQ(list.Undo().at(0).pos.x, 2);
     EXPECT_EQ(list.GetJibsCount(), 1);
-    EXPECT_EQ(list.Undo()->pos.x, 1) << "where the park put it";
-    EXPECT_FALSE(list.Undo());
-    EXPECT_EQ(list.Redo()->pos.x, 2);
+    EXPECT_EQ(list.Undo().at(0).pos.x, 1) << "where the park put it";
+    EXPECT_TRUE(list.Undo().empty());
+    EXPECT_EQ(list.Redo().at(0).pos.x, 2);
 
     editor->PlaceJib(0, {7, 0, 0}, kZero);
     EXPECT_FALSE(list.IsRedo());
-    EXPECT_TRUE(list.Undo()->IsHidden());
+    EXPECT_TRUE(list.Undo().at(0).IsHidden());
     EXPECT_EQ(list.GetJibsCount(), 1);
-    EXPECT_EQ(list.Redo()->pos.x, 7);
+    EXPECT_EQ(list.Redo().at(0).pos.x, 7);
 }
 
 TEST_F(Parks, AMaterialGoesOnlyToTheSlotsThatTakeItAndIsSaved) {

@@ -134,7 +134,20 @@ void JibList::SetInfo(Object& jibtra) {
 void JibList::Amend(Object& jibtra) {
     const Jib now = RecordOf(jibtra);
     store(now);
-    if (!actions_.empty() && actions_.back().toStatus.idDeploy == now.idDeploy) actions_.back() = {hidden(now), now};
+    if (cntUndo_ > 0) return;
+    // The add is in the newest step, which holds a gate's twin as well.
+    for (auto record = actions_.rbegin(); record != actions_.rend(); ++record) {
+        if (record->toStatus.idDeploy == now.idDeploy && record->fromStatus.IsHidden()) {
+            record->fromStatus = hidden(now);
+            record->toStatus = now;
+            return;
+        }
+        if (!record->withPrevious) return;
+    }
+}
+
+void JibList::Refresh(Object& jibtra) {
+    store(RecordOf(jibtra));
 }
 
 void JibList::store(const Jib& jib) {
@@ -211,21 +224,35 @@ bool JibList::FileJson() {
 
 void JibList::stackAction(const Jib& frm, const Jib& to) {
     actions_.resize(actions_.size() - std::exchange(cntUndo_, 0));
-    actions_.push_back({frm, to});
+    actions_.push_back({frm, to, grouping_ > 0 && std::exchange(hasGroupRecord_, true)});
 }
 
-std::optional<Jib> JibList::Undo() {
-    if (!IsUndo()) return std::nullopt;
-    const Jib& before = actions_[actions_.size() - ++cntUndo_].fromStatus;
-    store(before);
-    return before;
+int JibList::GetActionCount() const {
+    return static_cast<int>(std::ranges::count(actions_, false, &UnReAct::withPrevious));
 }
 
-std::optional<Jib> JibList::Redo() {
-    if (!IsRedo()) return std::nullopt;
-    const Jib& after = actions_[actions_.size() - cntUndo_--].toStatus;
-    store(after);
-    return after;
+// The records of a step are undone newest first, and redone oldest first. The list takes each state at once, so that
+// the count of placed jibs is true in between.
+std::vector<Jib> JibList::Undo() {
+    std::vector<Jib> states;
+    while (IsUndo()) {
+        const UnReAct& record = actions_[actions_.size() - ++cntUndo_];
+        store(record.fromStatus);
+        states.push_back(record.fromStatus);
+        if (!record.withPrevious) break;
+    }
+    return states;
+}
+
+std::vector<Jib> JibList::Redo() {
+    std::vector<Jib> states;
+    while (IsRedo()) {
+        const UnReAct& record = actions_[actions_.size() - cntUndo_--];
+        store(record.toStatus);
+        states.push_back(record.toStatus);
+        if (!IsRedo() || !actions_[actions_.size() - cntUndo_].withPrevious) break;
+    }
+    return states;
 }
 
 void JibList::ResetAction() {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -21,6 +20,7 @@ struct Prefab;
 struct UnReAct {
     Jib fromStatus;
     Jib toStatus;
+    bool withPrevious = false;  // undone and redone together with the record before, as the two gates of a pair are
 };
 
 class JibList : public Component {
@@ -53,6 +53,8 @@ public:
     void SetInfo(Object& jibtra);
     // Brings the list, and the step that added the object, up to date with where it was put. It is no step of its own.
     void Amend(Object& jibtra);
+    // Brings the list up to date with an object that the history itself has just moved.
+    void Refresh(Object& jibtra);
     int GetJibsCount() const;
     // The lowest deploy id among the hidden jibs of a kind, or -1.
     int IsExistJibUnder(int idp) const;
@@ -68,14 +70,30 @@ public:
     // Returns false, with a log line, when the file could not be replaced; it is then as it was.
     bool FileJson();
 
-    // ---- The history. Undo and Redo answer the state that the editor must give to the object. ----
+    // ---- The history. Undo and Redo answer the states that the editor must give to the objects of one step, none
+    // when there is nothing to undo or redo. ----
 
-    std::optional<Jib> Undo();
-    std::optional<Jib> Redo();
-    bool IsUndo() const { return cntUndo_ < GetActionCount(); }
+    std::vector<Jib> Undo();
+    std::vector<Jib> Redo();
+    bool IsUndo() const { return cntUndo_ < static_cast<int>(actions_.size()); }
     bool IsRedo() const { return cntUndo_ > 0; }
-    int GetActionCount() const { return static_cast<int>(actions_.size()); }
+    // Steps, undone ones too.
+    int GetActionCount() const;
     void ResetAction();
+
+    // While one is held, every record makes one step: a pair of gates comes and goes as one.
+    class OneStep {
+    public:
+        explicit OneStep(JibList& list) : list_(list) {
+            if (list_.grouping_++ == 0) list_.hasGroupRecord_ = false;
+        }
+        ~OneStep() { --list_.grouping_; }
+        OneStep(const OneStep&) = delete;
+        OneStep& operator=(const OneStep&) = delete;
+
+    private:
+        JibList& list_;
+    };
 
 private:
     int takeDeployId();
@@ -85,7 +103,9 @@ private:
     std::vector<Jib> jibs_;
     int idDepInc_ = 0;  // above every deploy id in use
     std::vector<UnReAct> actions_;
-    int cntUndo_ = 0;  // how many of the newest actions are undone
+    int cntUndo_ = 0;              // how many of the newest records are undone
+    int grouping_ = 0;             // OneSteps alive
+    bool hasGroupRecord_ = false;  // the step being made has its first record
 };
 
 }  // namespace velmora

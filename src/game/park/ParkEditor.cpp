@@ -24,17 +24,21 @@ void ParkEditor::AppearJib(int idp, bool zoom) {
         cameraController->PreparePosAddJib();
         inFront = cameraController->GetFrontPosition(idp == kWarpGateKind);
     }
-    SelectTransform = takeObject(idp, inFront);
-    SelectIdp = idp;
+    {
+        const JibList::OneStep step(*jibList);
+        SelectTransform = takeObject(idp, inFront);
+        SelectIdp = idp;
+        if (idp == kWarpGateKind) setWarpTwin();
+    }
 
     DB& db = DB::instance();
     if (db.gameMode == DB::GameMode::MYPARK) db.dbJib->DecrementUnlockJib(idp);
-    if (idp == kWarpGateKind) setWarpTwin();
 
     if (!zoom || !isDesigning) return;
     cameraController->SetAutoZoom(40);
+    marking();
     activateTouchSingle(*SelectTransform, true);
-    // TODO(UIEditPark): mark it as selected, and scale the handles.
+    CursorScaling(cameraController->GetCamDist(), false);
 }
 
 // A hidden object of the kind, or else a new one, registered with the park root.
@@ -89,14 +93,18 @@ void ParkEditor::setPose(Vec3 position, Vec3 angles, Vec3 scale) {
     SelectTransform->SetEulerAngles(angles);
     SelectTransform->SetLocalScale(scale);
     // At scale 1 too: an object that is used again may still be fitted to its last size.
-    setColScale(SelectIdp);
+    setColScale(*SelectTransform, SelectIdp);
 }
 
 // A box's grind triggers would otherwise grow wider along with the box.
-void ParkEditor::setColScale(int jaid) {
+void ParkEditor::setColScale(Object& jib, int jaid) {
     constexpr int kBoxKinds[] = {3, 4, 41, 42, 43, 44, 70};
     if (std::ranges::count(kBoxKinds, jaid) == 0) return;
-    for (GrindCol* edge : SelectTransform->GetAllInChildren<GrindCol>()) edge->SetEdgeScale();
+    for (GrindCol* edge : jib.GetAllInChildren<GrindCol>()) edge->SetEdgeScale();
+}
+
+bool ParkEditor::HasRoomFor(int idp) const {
+    return jibList->GetJibsCount() + (idp == kWarpGateKind ? 2 : 1) <= NumJibMax;
 }
 
 void ParkEditor::removeJib(Object& t) {
@@ -105,11 +113,6 @@ void ParkEditor::removeJib(Object& t) {
     t.SetRotation(kNoRotation);
     t.SetLocalScale(kOne);
     jibList->SetInfo(t);
-}
-
-void ParkEditor::SelectEnd() {
-    // TODO(UIEditPark): in design mode, take the highlight and the gizmos away and tell the edit screen.
-    SelectTransform = nullptr;
 }
 
 void ParkEditor::activateTouch(bool ist) {

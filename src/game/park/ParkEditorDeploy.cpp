@@ -164,7 +164,7 @@ bool ParkEditor::placeRows(const JibListForJson& park, bool isReplay) {
     const DBJib& stock = *DB::instance().dbJib;
     const auto exceedsOwnLimits = [&](int kind) {
         const int remain = stock.GetStockInfo(kind)->Remain;
-        if (remain >= 1 && jibList->GetJibsCount() < NumJibMax) return false;
+        if (remain >= 1 && HasRoomFor(kind)) return false;
         Log::Info("----------rejson: {} remain:{}", kind, remain);
         return true;
     };

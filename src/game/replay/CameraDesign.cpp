@@ -50,8 +50,8 @@ float CameraController::GetCamDist() {
     return disCamFront_ = Distance(Owner().Position(), basePosition());
 }
 
-void CameraController::scaleHandles(bool /*all*/) {
-    // TODO(UIEditPark): ParkEditor::CursorScaling(disCamFront_, all), once the editor has handles.
+void CameraController::scaleHandles(bool all) {
+    parkEditor->CursorScaling(disCamFront_, all);
 }
 
 void CameraController::SetAutoZoom(float dis) {

@@ -13,8 +13,10 @@
 #include "game/park/ParkEditor.h"
 #include "game/replay/CameraController.h"
 #include "game/skater/Skater.h"
+#include "game/skater/SkaterRun.h"
 #include "game/ui/GameSound.h"
 #include "game/ui/UIDialog.h"
+#include "game/ui/UIEditPark.h"
 #include "game/ui/UIEditTrick.h"
 #include "game/ui/UIHeader.h"
 #include "game/ui/UIMainMenu.h"
@@ -43,7 +45,8 @@ void UIController::Init(Skater& s) {
     uiMainMenu->Init();
     uiHeader->Init();
     uiEditTrick->Init();
-    // TODO(UIEditPark), TODO(UITrickBattle): outside the amusement park, Init.
+    if (DB::instance().gameMode != DB::GameMode::TOLL) uiEditPark->Init();
+    // TODO(UITrickBattle): outside the amusement park, Init.
     OpenSkate();
     initAds();
 }
@@ -93,6 +96,14 @@ void UIController::OpenEditTrick(bool isOpen) {
     if (!isOpen) return toMain();
     skater->IdleOnMenu();
     cameraController->SetTabTrickPosition();
+}
+
+void UIController::OpenEditPark(bool isOpen) {
+    uiHeader->ShowHeader(!isOpen);
+    BtnBack->Owner().SetActive(!isOpen);
+    if (isOpen) return uiEditPark->StartDesign();
+    parkEditor->ActivateRunPlate(skater->skrun->OnRun);
+    toMain();
 }
 
 void UIController::OpenMission(bool isOpen) {

@@ -16,6 +16,7 @@ class ProgressManager;
 class Skater;
 class UIDialog;
 class UIEditTrick;
+class UIEditPark;
 class UIEditSkater;
 class UIEx;
 class UIHeader;
@@ -41,6 +42,7 @@ public:
     Handle<UIMainMenu> uiMainMenu;
     Handle<UIEditTrick> uiEditTrick;
     Handle<UIEditSkater> uiEditSkater;
+    Handle<UIEditPark> uiEditPark;
     Handle<UIEx> uiEx;
     Handle<UISetting> uiSetting;
     Handle<UIMissionPark> uiMissionPark;
@@ -68,7 +70,7 @@ public:
     void LookToLight();
     // Asks whether visited parks may be shared with other players.
     void ConfirmMO(Action actYes, Action actNo);
-    // TODO(UIEditPark): OpenEditPark.
+    void OpenEditPark(bool isOpen);
     // TODO(UITrickBattle): OpenTrickBattle. TODO(BattleManager): ShowBattleUI.
 
     void RemoveSkaters();

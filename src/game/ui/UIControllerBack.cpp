@@ -8,6 +8,7 @@
 #include "game/skater/Skater.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
+#include "game/ui/UIEditPark.h"
 #include "game/ui/UIEditTrick.h"
 #include "game/ui/UIEx.h"
 #include "game/ui/UIHeader.h"
@@ -35,7 +36,8 @@ void UIController::back() {
 
     // TODO(UITrickBattle): close the battle entry.
     if (uiMissionPark->IsActive()) return closeMissions();
-    // TODO(UIOtherPark), TODO(UIEditPark): close these, in this order.
+    // TODO(UIOtherPark): close the park browser.
+    if (uiEditPark->IsActive()) return uiEditPark->BackAction();
     askToQuit();
 }
 

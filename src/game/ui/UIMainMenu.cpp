@@ -34,7 +34,7 @@ void UIMainMenu::Init() {
     btnEx->onClick.Add(this, &UIMainMenu::ToEx);
     btnCloseInfoVisit->onClick.Add(this, [this] { goInfoVisit->SetActive(false); });
 
-    btnEditPark->SetInteractable(false);  // TODO(UIEditPark): ToEditPark.
+    btnEditPark->onClick.Add(this, &UIMainMenu::ToEditPark);
     btnGoMission->onClick.Add(this, &UIMainMenu::ToGoMission);
     btnGoOther->SetInteractable(false);   // TODO(UIOtherPark): toGoOtherPark.
     btnGoOnline->SetInteractable(false);  // TODO(UITrickBattle): toOnlineBattle, with EnterBattle as its ActGoBattle.
@@ -93,6 +93,15 @@ void UIMainMenu::ToEditSkater() {
 void UIMainMenu::ToEditTrick() {
     ShowBtns(false);
     uiController->OpenEditTrick(true);
+}
+
+void UIMainMenu::ToEditPark() {
+    if (DB::instance().gameMode != DB::GameMode::MYPARK)
+        return uiController->dialog->PutDialogOk(
+            Localized("This park cannot be changed.", "このパークは変更出来ません"));
+    // TODO(RoomClient): in a room, ask to leave it first.
+    ShowBtns(false);
+    uiController->OpenEditPark(true);
 }
 
 void UIMainMenu::toGoMyPark() {

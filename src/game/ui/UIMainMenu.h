@@ -48,6 +48,7 @@ public:
 private:
     void ToEditSkater();
     void ToEditTrick();
+    void ToEditPark();
     void toGoMyPark();
     void toClass();
     void toSetting();
