@@ -9,6 +9,7 @@
 #include "engine/render/Text3D.h"
 #include "engine/scene/Scene.h"
 #include "game/modes/SkaterAI.h"
+#include "game/replay/SkaterReplay.h"
 #include "game/skater/BillBoarder.h"
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterEdit.h"
@@ -72,6 +73,7 @@ void build(Object& root) {
     addSparks(root, root.Add<SkaterGrind>());
     root.Add<SkaterRun>();
     root.Add<SkaterScore>();
+    root.Add<SkaterReplay>();
     root.Add<SkaterAI>();
     AddOutfit(root).skater = skater;
 

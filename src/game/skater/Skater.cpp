@@ -10,6 +10,7 @@
 #include "game/modes/SkaterAI.h"
 #include "game/park/ParkEditor.h"
 #include "game/replay/CameraController.h"
+#include "game/replay/SkaterReplay.h"
 #include "game/skater/SkaterEdit.h"
 #include "game/skater/SkaterGrind.h"
 #include "game/skater/SkaterRun.h"
@@ -77,7 +78,7 @@ void Skater::SetMySkater() {
     UserWear = db.StrWear;
     txmName->text = db.UserDisplayName;
     skedi->SetAllTexStr(UserWear, false);
-    // TODO(SkaterReplay): start recording.
+    skrep->ToRecord();
 }
 
 void Skater::StartSkater() {
@@ -91,7 +92,8 @@ void Skater::StartSkater() {
     skedi = Owner().Require<SkaterEdit>();
     skedi->SetSkater();
     BindModel();
-    // TODO(SkaterReplay): bind and initialise the recorder.
+    skrep = Owner().Require<SkaterReplay>();
+    skrep->Init();
 
     if (IsAi) startBot();
     // TODO(ThirdPersonNetwork): in a room, start streaming the transform.
@@ -188,7 +190,8 @@ void Skater::onCoffinEnd() {
 void Skater::ToReplay(bool isr) {
     sound->stop();
     SwitchPhisicsAndColliders(!isr);
-    // TODO(SkaterReplay), TODO(UIReplay): start or end the playback, with its camera and its screen.
+    skrep->ToPlay(isr);
+    // TODO(UIReplay): open or close the replay screen, and with it the replay camera.
 
     if (isr) {
         flgRepFrom_ = skrun->OnRun ? Gait::OnFoot : skst->Is({COFFIN, COFFINJUMP}) ? Gait::Lying : Gait::Riding;
@@ -285,8 +288,12 @@ void Skater::soundSwitchCart(bool isr, float vel) {
 }
 
 bool Skater::IsReplaying() const {
-    // TODO(SkaterReplay): ask the recorder's phase; a replayed fall leaves the REPLAY state.
-    return skst->state == REPLAY;
+    // A replayed fall leaves the REPLAY state, so the state cannot tell.
+    return skrep && skrep->phase == SkaterReplay::Phase::PLAY;
+}
+
+SkaterReplay* Skater::Recording() const {
+    return skrep && skrep->phase == SkaterReplay::Phase::RECORD ? skrep.Get() : nullptr;
 }
 
 Vec3 Skater::GetHorizVelocity() const {

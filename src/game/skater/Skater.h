@@ -25,6 +25,7 @@ class ParticleEffect;
 class SkaterAI;
 class SkaterEdit;
 class SkaterGrind;
+class SkaterReplay;
 class SkaterRun;
 class SkaterScore;
 class SkaterState;
@@ -49,7 +50,8 @@ public:
     Handle<SkaterRun> skrun;
     Handle<SkaterEdit> skedi;
     Handle<SkaterScore> score;
-    Handle<SkaterAI> skai;  // a bot's only
+    Handle<SkaterReplay> skrep;  // records only for the local player
+    Handle<SkaterAI> skai;       // a bot's only
     Handle<GameSound> sound;
     Handle<Object> CenterOfBalance;  // where the downward rays start
     Handle<Object> UnderOfBalance;   // where the rays along the velocity start
@@ -124,6 +126,8 @@ public:
     void soundSwitchCart(bool isr, float vel);
 
     bool IsReplaying() const;
+    // The recorder, while it records: the hooks of the skater's parts report to it. Null otherwise.
+    SkaterReplay* Recording() const;
     Vec3 GetHorizVelocity() const;
     // What spins turn about, and what the camera follows.
     Vec3 GetCenterOfBodyPosition() const;

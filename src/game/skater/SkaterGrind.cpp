@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "game/data/DB.h"
 #include "game/data/DBTrick.h"
+#include "game/replay/SkaterReplay.h"
 #include "game/skater/GrindTricks.h"
 #include "game/skater/Riding.h"
 #include "game/skater/Skater.h"
@@ -134,7 +135,7 @@ void SkaterGrind::announceTrick() {
     skater->skst->GrindName = currentTrick_->MotionName;
     skater->score->SetTrick(*currentTrick_, 1, 1);
     if (!skater->IsAi) skater->skeui->SetTrick(*currentTrick_, skater->score->CurrentScore, 1);
-    // TODO(SkaterReplay): record the trick.
+    if (SkaterReplay* recorder = skater->Recording()) recorder->SaveTrick(currentTrick_->ID);
 }
 
 // ---- On the rail ----
@@ -244,7 +245,7 @@ void SkaterGrind::ExitRail(GrindType type) {
 // ---- Sparks ----
 
 void SkaterGrind::showSparks(int level) {
-    // TODO(SkaterReplay): record the level when it changes.
+    if (SkaterReplay* recorder = skater->Recording()) recorder->SaveGrindEffect(level);
     for (int i = 0; i < std::ssize(sparks); ++i) i == level ? sparks[i]->Play() : sparks[i]->Stop();
 }
 

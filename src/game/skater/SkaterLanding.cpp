@@ -10,6 +10,7 @@
 #include "engine/scene/Object.h"
 #include "game/data/DB.h"
 #include "game/data/DBTrick.h"
+#include "game/replay/SkaterReplay.h"
 #include "game/skater/Riding.h"
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterGrind.h"
@@ -89,7 +90,7 @@ void Skater::putScore() {
     } else {
         skst->ToState(RANDING);
     }
-    // TODO(SkaterReplay): record a smooth landing.
+    if (SkaterReplay* recorder = Recording(); recorder && score->IsSmooth) recorder->SaveSmooth(score->SpinRot > 30);
 
     score->PutScore();
     if (!IsAi) skeui->PutScore(score->IsSmooth, score->CurrentBonus, score->CurrentScore);
@@ -132,7 +133,7 @@ void Skater::fallOver() {
 void Skater::rgd() {
     if (!skst || !colMain_) return;
     onRagdoll_ = !Rigi->IsKinematic();
-    // TODO(SkaterReplay): record the switch.
+    if (SkaterReplay* recorder = Recording()) recorder->SaveRgd(onRagdoll_);
 
     Vec3 tumble;
     if (onRagdoll_) {

@@ -8,6 +8,7 @@
 #include "game/data/DBTrick.h"
 #include "game/modes/MissionManager.h"
 #include "game/replay/CameraController.h"
+#include "game/replay/SkaterReplay.h"
 #include "game/skater/Riding.h"
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterGrind.h"
@@ -136,7 +137,7 @@ const TrickInfo& Skater::chooseTrickByStick() {
 void Skater::Ollie(const TrickInfo& trickInfo) {
     const bool isLying = skst->state == COFFIN;
     skst->TrickName = trickInfo.MotionName;
-    // TODO(SkaterReplay): record the trick.
+    if (SkaterReplay* recorder = Recording()) recorder->SaveTrick(trickInfo.ID);
 
     // A nollie is an ollie in the other stance; the landing turns the skater back.
     IsNollie = isNollie(trickInfo) && !isLying;

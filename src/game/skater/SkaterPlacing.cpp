@@ -11,6 +11,7 @@
 #include "game/modes/MissionManager.h"
 #include "game/park/ParkEditor.h"
 #include "game/replay/CameraController.h"
+#include "game/replay/SkaterReplay.h"
 #include "game/skater/MissionStart.h"
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterGrind.h"
@@ -123,7 +124,8 @@ void Skater::ChangePark() {
     Tra->SetPosition(DB::instance().GetRandomPosition(Park().TempCenter.x, Park().TempCenter.z));
     skst->ToState(SkaterState::State::AIR);
     LeaveManual();
-    // TODO(SkaterReplay): in the own park and in visited parks, start a new recording.
+    const DB::GameMode mode = DB::instance().gameMode;
+    if (!IsAi && (mode == DB::GameMode::MYPARK || mode == DB::GameMode::OTHERPARK)) skrep->ToRecord();
 }
 
 // The menu's camera takes its pose once, so a skater who is in the air or on a wall must not come down afterwards.

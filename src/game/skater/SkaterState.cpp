@@ -10,6 +10,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "game/replay/CameraController.h"
+#include "game/replay/SkaterReplay.h"
 #include "game/skater/Riding.h"
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterGrind.h"
@@ -235,7 +236,8 @@ float SkaterState::stanceMeasure() const {
 
 void SkaterState::toCrossFade(std::string_view name, float t) {
     if (!sk_) return;
-    // TODO(SkaterReplay): record the name and the fade as they are here.
+    // Before the renaming below: the recorded names are what the replay asks for.
+    if (SkaterReplay* recorder = sk_->Recording()) recorder->SaveFadeAnimation(name, t);
 
     // These two names only tell a replay what happened.
     if (name == "CoffinJump") name = "Coffin";

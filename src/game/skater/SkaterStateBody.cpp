@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
+#include "game/replay/SkaterReplay.h"
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterState.h"
 
@@ -40,7 +41,7 @@ void SkaterState::onAfterAnimation() {
         swingArmsIntoSpin();
 
     setArmRot();
-    // TODO(SkaterReplay): record typeArmRot_.
+    if (SkaterReplay* recorder = sk_->Recording()) recorder->SaveArm(typeArmRot_);
 }
 
 void SkaterState::leanIntoPush() {

@@ -1,0 +1,97 @@
+// Recording the last seconds of riding, and playing them back.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/render/ParticleEffect.h"
+#include "game/replay/SkaterReplay.h"
+#include "journeys/Ride.h"
+
+namespace velmora {
+namespace {
+
+class Replays : public Ride {
+protected:
+    static SkaterReplay& Recorder() { return *Player().skrep; }
+
+    // The clips that a loop of the window plays: those of a fall are the ragdoll's, and are passed over.
+    static std::vector<std::string> ClipsToPlay() {
+        const SkaterReplay& r = Recorder();
+        const auto stampOf = [&r](int value) {
+            const auto at = std::ranges::find(r.rgds, value);
+            return at == r.rgds.end() ? -1 : r.f_rgds[at - r.rgds.begin()];
+        };
+        const int fall = stampOf(1);
+        const int getUp = stampOf(0) > fall ? stampOf(0) : r.fmax;
+        std::vector<std::string> clips;
+        for (std::size_t i = 0; i < r.mots.size(); ++i) {
+            const int f = r.f_mots[i];
+            if (f < std::ssize(r.positions) && (f <= fall || f > getUp)) clips.push_back(r.mots[i]);
+        }
+        return clips;
+    }
+};
+
+TEST_F(Replays, ALineWithAGrindAFlipAndAFallPlaysBackFrameByFrame) {
+    RideIn({Ahead(39, 36, 0.25f)});
+    EXPECT_EQ(Recorder().phase, SkaterReplay::Phase::RECORD);
+    EXPECT_FALSE(Recorder().IsPlayable());
+
+    PushOff();
+    UntilDistance(17);
+    Ollie();
+    UntilState(GRIND);
+    UntilState(RANDING);
+    PushOff();
+    Play("stick ollie 0 1");
+    Ollie();
+    Play("stick ollie off");
+    UntilState(FALLOVER);
+    Until([] { return State() != FALLOVER; });
+    Until([] { return Recorder().IsPlayable(); });
+
+    const SkaterReplay& r = Recorder();
+    const std::vector<Vec3> positions(r.positions.begin(), r.positions.end());
+    const std::vector<Vec3> rotations(r.rotations.begin(), r.rotations.end());
+    ASSERT_EQ(positions.size(), 500u);
+    EXPECT_GE(r.tricks.size(), 2u) << "the grind and the flip";
+    EXPECT_TRUE(std::ranges::count(r.sparks, 0) > 0) << "the grind's sparks";
+    EXPECT_TRUE(std::ranges::count(r.rgds, 1) > 0 && std::ranges::count(r.rgds, 0) > 0)
+        << "the fall and the getting up";
+
+    Player().ToReplay(true);
+    ASSERT_TRUE(Player().IsReplaying());
+    const std::vector<std::string> expected = ClipsToPlay();
+
+    std::vector<std::string> played;
+    bool sparked = false, fell = false;
+    int worst = 0;  // frames placed more than a millimetre off
+    int lastMot = r.indMot;
+    for (int frame = 0; frame < 700 && !(r.pf == 1 && frame > 10); ++frame) {
+        const bool wasFalling = r.onRgd;
+        driver->RunFrame();
+        fell |= r.onRgd;
+        sparked |= std::ranges::any_of(Player().grind->sparks, &ParticleEffect::IsPlaying);
+        // The end of a fall passes over the clips within it, which the ragdoll stood in for.
+        if (!wasFalling && r.indMot > lastMot)
+            played.insert(played.end(), r.mots.begin() + lastMot, r.mots.begin() + r.indMot);
+        lastMot = r.indMot;
+        if (r.onRgd || wasFalling || r.pf < 1) continue;
+        const Vec3 at = Position();
+        const float turn = std::abs(glm::dot(Player().Tra->Rotation(), Euler(rotations[r.pf])));
+        if (Length(at - positions[r.pf]) > 0.001f || turn < 1 - 1e-6f) ++worst;
+    }
+    EXPECT_EQ(r.pf, 1) << "the loop starts again";
+    EXPECT_EQ(worst, 0);
+    EXPECT_TRUE(sparked);
+    EXPECT_TRUE(fell);
+    EXPECT_EQ(played, expected);
+
+    Player().ToReplay(false);
+    EXPECT_EQ(Recorder().phase, SkaterReplay::Phase::RECORD);
+    EXPECT_FALSE(Player().IsReplaying());
+}
+
+}  // namespace
+}  // namespace velmora
