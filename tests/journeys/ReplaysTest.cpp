@@ -1,10 +1,12 @@
 // Recording the last seconds of riding, and playing them back.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/render/ParticleEffect.h"
+#include "game/data/DB.h"
 #include "game/replay/SkaterReplay.h"
 #include "journeys/Ride.h"
 
@@ -87,6 +89,35 @@ TEST_F(Replays, ALineWithAGrindAFlipAndAFallPlaysBackFrameByFrame) {
     EXPECT_TRUE(sparked);
     EXPECT_TRUE(fell);
     EXPECT_EQ(played, expected);
+
+    // Saved into a slot and loaded back, the window holds to a millimetre; a text that is refused changes nothing.
+    SkaterReplay& recorder = Recorder();
+    const std::vector<std::string> clips = recorder.mots;
+    recorder.SaveToData();
+    DB& db = DB::instance();
+    db.SelectVideoSlot = 0;
+    ASSERT_TRUE(recorder.SaveToJson());
+    std::filesystem::create_directories(db.GetReplayJsonPath(2));
+    db.SelectVideoSlot = 2;
+    EXPECT_FALSE(recorder.SaveToJson()) << "a slot that cannot be written";
+    EXPECT_FALSE(recorder.ReplayFromJson(1)) << "an empty slot";
+    EXPECT_FALSE(recorder.ReplayFromShJson(R"({"frames":{},"park":{"parkInfo":[]}})"));
+    EXPECT_EQ(recorder.positions.size(), 500u);
+    const auto expectTheWindow = [&] {
+        ASSERT_EQ(recorder.positions.size(), positions.size());
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            ASSERT_LT(Length(recorder.positions[i] - positions[i]), 0.001f) << i;
+            ASSERT_LT(Length(recorder.rotations[i] - rotations[i]), 0.001f) << i;
+        }
+        EXPECT_EQ(recorder.mots, clips);
+        EXPECT_EQ(recorder.phase, SkaterReplay::Phase::PLAY);
+    };
+    expectTheWindow();
+    ASSERT_TRUE(recorder.ReplayFromJson(0));
+    expectTheWindow();
+    recorder.BackCurrentReplay();
+    expectTheWindow();
+    Play("wait 1");
 
     Player().ToReplay(false);
     EXPECT_EQ(Recorder().phase, SkaterReplay::Phase::RECORD);

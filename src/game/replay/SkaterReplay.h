@@ -13,6 +13,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/park/ParkJson.h"
+#include "game/replay/DataRepFrames.h"
 #include "game/replay/InfoMyVideo.h"
 
 namespace velmora {
@@ -60,7 +62,9 @@ public:
     int fCamMove = -1;
 
     InfoMyVideo CurrentInfo;
-    std::string wearOnPlay;  // of the replay last loaded from a file
+    DataRepFrames currentReplayData;  // the window ridden, kept while saved or shared replays play
+    JibListForJson CurrentParkData;   // the park it was ridden in, once first asked for
+    std::string wearOnPlay;           // of the replay last loaded from a file
 
     // TODO(UIReplay): the replay screen's camera sliders, which these stand in for.
     float sliderH = 0.5f;
@@ -88,8 +92,31 @@ public:
     void SaveArm(int a);
     void SaveRgd(bool isr);
 
+    // ---- Saving and loading (SkaterReplayFiles.cpp) ----
+
+    // Takes a copy of the window ridden, for saving it and for coming back to it.
+    void SaveToData();
+    // Into the selected slot's file, with the park. False, and a log line, when the file could not be written: the
+    // slot keeps what it held.
+    bool SaveToJson();
+    // The replay loaded from a file, with the camera as it is set now.
+    bool SaveToJsonEdit();
+    // Play a saved or a shared replay. False when it is refused, and the window is then as it was.
+    bool ReplayFromJson(int n);
+    bool ReplayFromShJson(std::string_view json);
+    // Back to the copy of the window ridden.
+    void BackCurrentReplay();
+
 private:
     static constexpr int kNewStamp = 500;
+
+    // SkaterReplayFiles.cpp
+    void putCamera(DataRepFrames& frames) const;
+    DataRepFrames toData(std::string wear) const;
+    bool writeSlot(const DataRepFrames& frames);
+    bool deployReplayData(std::string_view text);
+    void takeFrames(const DataRepFrames& frames);
+    void takeLook(const DataRepFrames& frames);
 
     void onStep() override;
     void onAfterAnimation() override;

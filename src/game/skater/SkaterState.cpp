@@ -234,6 +234,10 @@ float SkaterState::stanceMeasure() const {
     return measure;
 }
 
+bool SkaterState::Knows(std::string_view name) const {
+    return name == "CoffinJump" || name == "RandCoffin" || anm_->Has(name);
+}
+
 void SkaterState::toCrossFade(std::string_view name, float t) {
     if (!sk_) return;
     // Before the renaming below: the recorded names are what the replay asks for.

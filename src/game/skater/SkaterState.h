@@ -69,6 +69,8 @@ public:
     void toCrossFade(std::string_view name, float t);
     void toPlayImmediate(std::string_view name, float nt);
     void PlaySpecify(std::string_view n, float s);
+    // Whether toCrossFade takes that name, which a replay from elsewhere must be asked.
+    bool Knows(std::string_view name) const;
     // Whether that clip was the last one started.
     bool IsNextClip(std::string_view name) const { return nextCurrentClip_ == name; }
     float GetClipTime() const;
