@@ -7,6 +7,8 @@
 
 #include "engine/render/ParticleEffect.h"
 #include "game/data/DB.h"
+#include "game/data/DBTrick.h"
+#include "game/replay/ReplayDataForJson.h"
 #include "game/replay/SkaterReplay.h"
 #include "journeys/Ride.h"
 
@@ -122,6 +124,54 @@ TEST_F(Replays, ALineWithAGrindAFlipAndAFallPlaysBackFrameByFrame) {
     Player().ToReplay(false);
     EXPECT_EQ(Recorder().phase, SkaterReplay::Phase::RECORD);
     EXPECT_FALSE(Player().IsReplaying());
+}
+
+TEST_F(Replays, TheFixedCameraLooksFromFramesInTheWindowBeforeTheLandings) {
+    RideIn({});
+    Until([] { return Recorder().IsPlayable(); });
+    SkaterReplay& recorder = Recorder();
+    recorder.SaveToData();
+    DataRepFrames window = recorder.currentReplayData;
+    for (int i = 0; i < 500; ++i) window.posi[i * 3] = i * 1000;  // frame n lies n m along x
+    int trick = 0;
+    while (!DB::instance().dbTrick->GetTrickInfo(trick)) ++trick;
+
+    const struct {
+        const char* what;
+        std::vector<int> tricks, landings;
+        int fallAt;  // 0 for none
+        float a, b;  // the frames they look from; -1 for none
+        int fCamMove;
+    } kCases[] = {
+        {"no trick", {}, {}, 0, 250, -1, -1},
+        {"an early landing", {20}, {40}, 0, 30, -1, -1},
+        {"two landings", {20, 150}, {100, 300}, 0, 50, 250, 150},
+        {"a late landing", {20, 300}, {100, 450}, 0, 50, 400, 150},
+        {"a second landing before frame 50", {12, 30}, {20, 45}, 0, 10, -1, -1},
+        {"a landing after the last frame", {480}, {500}, 0, 250, -1, -1},
+        {"a fall", {100}, {}, 200, 150, -1, -1},
+        {"a landing and a fall", {20}, {100}, 300, 50, 250, 350},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        DataRepFrames frames = window;
+        frames.f_tri = c.tricks;
+        frames.tri.assign(c.tricks.size(), trick);
+        frames.f_mot = {1};
+        frames.mot = {"IdleHigh"};
+        for (const int landing : c.landings) frames.f_mot.push_back(landing), frames.mot.push_back("Rand");
+        frames.t_mot.assign(frames.mot.size(), 0);
+        frames.f_rgd = {1};
+        frames.rgd = {0};
+        if (c.fallAt) frames.f_rgd.push_back(c.fallAt), frames.rgd.push_back(1);
+        ASSERT_TRUE(recorder.ReplayFromShJson(WriteReplayJson({frames, {}})));
+
+        EXPECT_FLOAT_EQ(recorder.camPa.x, c.a);
+        EXPECT_FLOAT_EQ(recorder.camPa.y, recorder.positions[0].y + 1);
+        EXPECT_FLOAT_EQ(recorder.camPb.x, c.b < 0 ? 0 : c.b);
+        EXPECT_EQ(recorder.fCamMove, c.fCamMove);
+        EXPECT_NEAR(Length(recorder.vecPa), 1, 1e-5);
+    }
 }
 
 }  // namespace
