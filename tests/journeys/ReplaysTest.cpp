@@ -126,6 +126,58 @@ TEST_F(Replays, ALineWithAGrindAFlipAndAFallPlaysBackFrameByFrame) {
     EXPECT_FALSE(Player().IsReplaying());
 }
 
+TEST_F(Replays, EventsAreStampedWithTheFrameRecordedAfterThemAndSlideOutOfTheWindow) {
+    RideIn({});
+    Until([] { return Recorder().IsPlayable(); });
+    SkaterReplay& r = Recorder();
+    const auto tail = [](const auto& list, std::size_t n) {
+        return std::vector(list.end() - std::min(n, list.size()), list.end());
+    };
+    r.SaveTrick(7);
+    r.SaveFadeAnimation("Push", 0.1f);
+    r.SaveFadeAnimation("Pose", 0);
+    r.SaveFadeAnimation("Rand", 0.2f);
+    for (const int kind : {2, 1, 1, -1, -1}) r.SaveGrindEffect(kind);
+    driver->RunFrame();
+    EXPECT_EQ(r.f_tricks, std::vector{499});
+    EXPECT_EQ(tail(r.mots, 2), (std::vector<std::string>{"Push", "Rand"}));
+    EXPECT_EQ(tail(r.f_mots, 2), (std::vector{499, 499}));
+    EXPECT_EQ(tail(r.sparks, 3), (std::vector{0, 0, -1}))
+        << "every kind is one effect, and a change of kind repeats it";
+    EXPECT_EQ(tail(r.f_sparks, 3), (std::vector{499, 499, 499}));
+    r.SaveRgd(true);
+    driver->RunFrame();
+    r.SaveRgd(false);
+    driver->RunFrame();
+    EXPECT_EQ(tail(r.f_rgds, 2), (std::vector{497, 498})) << "a fall shows a frame early";
+
+    // Two clips in one frame are played a frame apart, and changes of state in one frame all play.
+    r.ToPlay(true);
+    EXPECT_EQ(tail(r.f_mots, 2), (std::vector{497, 498}));
+    Until([&r] { return r.pf > 498; });
+    EXPECT_EQ(r.indSpa, std::ssize(r.f_sparks));
+    EXPECT_EQ(r.indMot, std::ssize(r.f_mots));
+    EXPECT_EQ(r.indRgd, std::ssize(r.f_rgds));
+    EXPECT_EQ(Player().grind->sparks[0]->IsPlaying(), false);
+    r.ToPlay(false);
+    EXPECT_FALSE(r.onRgd);
+
+    // While the main menu shows, nothing is queued and no stamp moves.
+    Play("tap UIController.BtnMenu\nwait 0.1");
+    const int stamp = r.f_tricks.front();
+    Play("wait 0.5");
+    EXPECT_EQ(r.f_tricks.front(), stamp);
+    Play("back\nwait 0.5");
+    EXPECT_EQ(r.positions.size(), 500u);
+
+    // An event goes with the frame it belongs to; a state gives way to the next once that starts the window.
+    Until([&r] { return r.f_tricks.empty(); });
+    Play("wait 0.1");
+    EXPECT_EQ(r.f_sparks, std::vector{1});
+    EXPECT_EQ(r.sparks, std::vector{-1});
+    EXPECT_EQ(r.f_scales.front(), 1);
+}
+
 TEST_F(Replays, TheFixedCameraLooksFromFramesInTheWindowBeforeTheLandings) {
     RideIn({});
     Until([] { return Recorder().IsPlayable(); });

@@ -66,11 +66,11 @@ void slideEvents(std::vector<int>& stamps, std::vector<int>& values) {
     }
 }
 
-// Fires the entry at the cursor when it belongs to frame `pf`.
-bool fires(const std::vector<int>& stamps, int& cursor, int pf) {
-    if (cursor >= std::ssize(stamps) || stamps[cursor] != pf) return false;
-    ++cursor;
-    return true;
+// The next entry at the cursor that is due by frame `pf`, or -1. Several changes recorded in one frame share a stamp,
+// so all of them are due together, and the last one holds.
+int due(const std::vector<int>& stamps, int& cursor, int pf) {
+    if (cursor >= std::ssize(stamps) || stamps[cursor] > pf) return -1;
+    return cursor++;
 }
 
 }  // namespace
@@ -252,8 +252,9 @@ void SkaterReplay::updPlay() {
     if (onRgd) {
         // Physics moves the fallen body; a pause holds it where it was.
         if (onPause) place();
-        const int at = indRgd;
-        if (fires(f_rgds, indRgd, pf) && rgds[at] == 0) {
+        bool getsUp = false;
+        for (int at; (at = due(f_rgds, indRgd, pf)) >= 0;) getsUp = rgds[at] == 0;
+        if (getsUp) {
             rgdOut();
             skipPast(pf);
         }
@@ -265,11 +266,9 @@ void SkaterReplay::updPlay() {
 }
 
 void SkaterReplay::playEvents() {
-    int at = indSca;
-    if (fires(f_scales, indSca, pf)) Owner().SetLocalScale({float(scales[at]), 1, 1});
+    for (int at; (at = due(f_scales, indSca, pf)) >= 0;) Owner().SetLocalScale({float(scales[at]), 1, 1});
 
-    at = indMot;
-    if (fires(f_mots, indMot, pf)) {
+    for (int at; (at = due(f_mots, indMot, pf)) >= 0;) {
         const std::string& clip = mots[at];
         sk->skst->toCrossFade(clip, motTimes[at]);
         if (clip == "Rand" || clip == "RandShort") {
@@ -279,11 +278,11 @@ void SkaterReplay::playEvents() {
         if (clip == "Air" || clip == "PoseTired") sk->grind->ReplaySparks(kSparksOff);
     }
 
-    at = indSpa;
-    if (fires(f_sparks, indSpa, pf)) sk->grind->ReplaySparks(sparks[at]);
+    for (int at; (at = due(f_sparks, indSpa, pf)) >= 0;) sk->grind->ReplaySparks(sparks[at]);
 
-    at = indRgd;
-    if (fires(f_rgds, indRgd, pf) && rgds[at] == 1) {
+    bool falls = false;
+    for (int at; (at = due(f_rgds, indRgd, pf)) >= 0;) falls = rgds[at] == 1;
+    if (falls) {
         sk->SwitchPhisicsAndColliders(true);
         sk->Rigi->SetVelocity(velRgd);
         sk->fallOver();
@@ -316,7 +315,7 @@ void SkaterReplay::moveCamera() {
 void SkaterReplay::updLatePlay() {
     if (arms.empty()) return;
     sk->skst->ReplayArmRot(arms[indArm]);
-    if (indArm + 1 < std::ssize(f_arms) && f_arms[indArm + 1] == pf) ++indArm;
+    while (indArm + 1 < std::ssize(f_arms) && f_arms[indArm + 1] <= pf) ++indArm;
 }
 
 void SkaterReplay::resetFrameInds() {
