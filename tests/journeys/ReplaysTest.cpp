@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,10 @@ TEST_F(Replays, ALineWithAGrindAFlipAndAFallPlaysBackFrameByFrame) {
 
     Player().ToReplay(true);
     ASSERT_TRUE(Player().IsReplaying());
+    EXPECT_NE(r.CurrentInfo.detail.find("GRIND - "), std::string::npos) << r.CurrentInfo.detail;
+    EXPECT_EQ(r.CurrentInfo.slotId, -1);
+    EXPECT_TRUE(std::regex_match(r.CurrentInfo.makeDate, std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d?)")))
+        << r.CurrentInfo.makeDate;
     const std::vector<std::string> expected = ClipsToPlay();
 
     std::vector<std::string> played;

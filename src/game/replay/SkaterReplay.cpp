@@ -1,14 +1,19 @@
 #include "game/replay/SkaterReplay.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "engine/physics/Body.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "game/data/DB.h"
+#include "game/data/DBTrick.h"
 #include "game/modes/SkaterAI.h"
 #include "game/replay/CameraController.h"
+#include "game/replay/ReplaySummary.h"
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterGrind.h"
 #include "game/skater/SkaterState.h"
@@ -119,7 +124,34 @@ void SkaterReplay::ToPlay(bool isp) {
     phase = Phase::PLAY;
     resetFrameInds();
     adjustFrame();
-    // TODO(InfoMyVideo): rebuild CurrentInfo from the window.
+    setCurrentInfo();
+}
+
+void SkaterReplay::setCurrentInfo() {
+    const DB& db = DB::instance();
+    const ReplaySummary::Player player{
+        .wearIsDefault = DB::IsWearDefault(db.StrWear),
+        .wearIsUnlocked = db.IsWearUnlock(),
+        .inVisitedPark = db.ParkID == 1,
+        .parkMoves = db.GetParkMove(),
+        .loginCount = db.LoginCount,
+    };
+    const ReplaySummary summary = Summarise(
+        fmax, f_mots, mots, f_tricks, tricks, f_smoothes, smoothes,
+        [&db](int id) { return db.dbTrick->GetTrickInfo(id); }, player);
+
+    // The seconds go without a leading zero: "2026-12-29 10:05:7".
+    using namespace std::chrono;
+    const UtcTime now = db.GetUtcTime(false);
+    const sys_days day = floor<days>(now);
+    const year_month_day date{day};
+    const hh_mm_ss time{floor<seconds>(now - day)};
+    CurrentInfo = InfoMyVideo{};
+    CurrentInfo.makeDate =
+        fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{}", int(date.year()), unsigned(date.month()), unsigned(date.day()),
+                    time.hours().count(), time.minutes().count(), time.seconds().count());
+    CurrentInfo.detail = summary.detail;
+    CurrentInfo.customLevel = summary.customLevel;
 }
 
 void SkaterReplay::ToPause(bool isp) {

@@ -130,6 +130,8 @@ private:
     void moveCamera();
     void resetFrameInds();
     void adjustFrame();
+    // The summary of the window ridden, for the slot list.
+    void setCurrentInfo();
     void getPointCam();
     void rgdOut();
     bool isMenuShowing() const;
