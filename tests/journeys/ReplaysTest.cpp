@@ -159,6 +159,14 @@ TEST_F(Replays, EventsAreStampedWithTheFrameRecordedAfterThemAndSlideOutOfTheWin
     // Two clips in one frame are played a frame apart, and changes of state in one frame all play.
     r.ToPlay(true);
     EXPECT_EQ(tail(r.f_mots, 2), (std::vector{497, 498}));
+    Play("wait 0.2");
+    r.ToPause(true);
+    const int held = r.pf;
+    const Vec3 heldAt = Position();
+    Play("wait 0.2");
+    EXPECT_EQ(r.pf, held) << "a pause holds the frame";
+    EXPECT_EQ(Position(), heldAt);
+    r.ToPause(false);
     Until([&r] { return r.pf > 498; });
     EXPECT_EQ(r.indSpa, std::ssize(r.f_sparks));
     EXPECT_EQ(r.indMot, std::ssize(r.f_mots));

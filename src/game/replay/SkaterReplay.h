@@ -79,8 +79,6 @@ public:
     // Into playback of the window, or back to recording into it.
     void ToPlay(bool isp);
     void ToPause(bool isp);
-    bool IsPause() const { return onPause; }
-    Vec3 GetStartPosition() const { return positions.front(); }
 
     // ---- Hooks, which the skater's parts call only while recording ----
 
