@@ -125,7 +125,7 @@ void Skater::ChangePark() {
     skst->ToState(SkaterState::State::AIR);
     LeaveManual();
     const DB::GameMode mode = DB::instance().gameMode;
-    if (!IsAi && (mode == DB::GameMode::MYPARK || mode == DB::GameMode::OTHERPARK)) skrep->ToRecord();
+    if (!IsAi && !IsOtherPeer && (mode == DB::GameMode::MYPARK || mode == DB::GameMode::OTHERPARK)) skrep->ToRecord();
 }
 
 // The menu's camera takes its pose once, so a skater who is in the air or on a wall must not come down afterwards.
