@@ -43,6 +43,12 @@ struct Tally {
         furthest = std::max({furthest, std::abs(at.x), std::abs(at.z)});
     }
 
+    // For the test's report, and for the message of a bot that falls short.
+    std::string Describe(int resets) const {
+        return fmt::format("{:.0f} m, {} tricks, {} ramp jumps, {} grinds, {} falls, {} resets", distance, tricks,
+                           rampJumps, grinds, falls, resets);
+    }
+
     SkaterState::State last = IDLE;
     bool isInTrick = false;
     int tricks = 0, rampJumps = 0, grinds = 0, falls = 0;
@@ -64,9 +70,7 @@ TEST_P(BotsInAGeneratedPark, KeepSkatingForFiveMinutes) {
     for (int i = 0; i < std::ssize(tallies); ++i) {
         const Tally& tally = tallies[i];
         const int resets = bot(i).skai->StuckResets();
-        const std::string seen =
-            fmt::format("{:.0f} m, {} tricks, {} ramp jumps, {} grinds, {} falls, {} resets", tally.distance,
-                        tally.tricks, tally.rampJumps, tally.grinds, tally.falls, resets);
+        const std::string seen = tally.Describe(resets);
         RecordProperty(fmt::format("bot{}", i), seen);
         SCOPED_TRACE(seen);
 
@@ -111,9 +115,7 @@ TEST_P(BotsInAnArena, KeepSkatingForAMinute) {
     for (int i = 0; i < kBots; ++i) {
         const Tally& tally = tallies[i];
         const int stuck = bot(i).skai->StuckResets();
-        const std::string seen =
-            fmt::format("{:.0f} m, {} tricks, {} ramp jumps, {} grinds, {} falls, {} resets", tally.distance,
-                        tally.tricks, tally.rampJumps, tally.grinds, tally.falls, stuck);
+        const std::string seen = tally.Describe(stuck);
         RecordProperty(fmt::format("bot{}", i), seen);
         SCOPED_TRACE(seen);
 
