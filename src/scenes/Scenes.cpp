@@ -11,6 +11,7 @@
 #include "game/park/ParkEditor.h"
 #include "game/replay/CameraController.h"
 #include "game/ui/GameSound.h"
+#include "game/ui/PictureController.h"
 #include "game/ui/SmallWidgets.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
@@ -26,6 +27,7 @@
 #include "scenes/screens/MissionScreen.h"
 #include "scenes/screens/OutfitScreen.h"
 #include "scenes/screens/ParkEditScreen.h"
+#include "scenes/screens/ReplayScreen.h"
 #include "scenes/screens/SettingsScreen.h"
 #include "scenes/screens/SkateScreen.h"
 #include "scenes/screens/TermsScreen.h"
@@ -54,6 +56,7 @@ void addScreens(Scene& scene, UIController& controller, ProgressManager& progres
     controller.uiTerms = AddTerms(scene);
     controller.uiTerms->gob = controller.dialog->Owner();
     AddSkateScreen(scene, controller, progress);
+    AddReplayScreen(scene, controller, progress);
     AddMainMenu(scene, controller);
     AddTrickScreen(scene, controller);
     AddHeader(scene, controller);
@@ -76,6 +79,7 @@ void buildSoloPark(Scene& scene) {
     attach.Add<FpsView>().light = scene.FindComponent<Sun>();
 
     UIController& controller = attach.Add<UIController>();
+    controller.pictureController = attach.Add<PictureController>();
     ProgressManager& progress = attach.Add<ProgressManager>();
     controller.progressManager = progress;
     progress.uiController = controller;

@@ -253,6 +253,8 @@ public:
     // Slot -1 is SelectVideoSlot.
     std::string GetReplayJsonName(int n) const;
     Path GetReplayJsonPath(int n) const;
+    // The 256 x 256 JPEG beside a slot's replay.
+    Path GetVideoThumbnailPath(int n) const;
     std::string GetVideoName(bool isimg, int rid) const;
     std::shared_ptr<const Texture> GetDefaultFace();
     // The park edit actions ever saved.

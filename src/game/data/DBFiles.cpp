@@ -43,6 +43,10 @@ Path DB::GetReplayJsonPath(int n) const {
     return Launch::Current().dataFolder / GetReplayJsonName(n);
 }
 
+Path DB::GetVideoThumbnailPath(int n) const {
+    return Launch::Current().dataFolder / fmt::format("v{}.jpg", n == -1 ? SelectVideoSlot : n);
+}
+
 std::string DB::GetVideoName(bool isimg, int rid) const {
     return fmt::format("{}_{}_{}.{}", isimg ? "v" : "vj", GetShortUserID(), rid, isimg ? "jpg" : "json");
 }

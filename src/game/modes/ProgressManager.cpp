@@ -108,7 +108,7 @@ Skater& ProgressManager::addSkater() {
 void ProgressManager::CreateSkater(float x, float y, float z, bool isFirst) {
     skater = addSkater();
     skater->Owner().SetPosition({x, y, z});
-    skater->SetData(cameraController, uiController, &goCanvasSkate->Require<UISkate>());
+    skater->SetData(cameraController, uiController, &goCanvasSkate->Require<UISkate>(), uiReplay.Get());
     skater->SetMySkater();
     if (DB::instance().gameMode != DB::GameMode::TOLL)
         uiController->uiEditSkater->DeployStrData(skater->skedi->GetStrData());

@@ -9,6 +9,7 @@ class CameraController;
 class ParkEditor;
 class Skater;
 class UIController;
+class UIReplay;
 
 class ProgressManager : public Component {
 public:
@@ -18,6 +19,7 @@ public:
     Handle<ParkEditor> parkEditor;
     Handle<CameraController> cameraController;
     Handle<Object> goCanvasSkate;  // carries the HUD
+    Handle<UIReplay> uiReplay;
     Handle<Object> goCanvasJoy;
 
     Handle<Skater> skater;  // the local player's

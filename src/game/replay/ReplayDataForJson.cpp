@@ -89,7 +89,7 @@ void requireValues(const std::vector<int>& values, std::initializer_list<int> al
 void check(const DataRepFrames& f, int frames, const ReplayNames& names) {
     require(f.posi.size() == std::size_t(frames) * 3 && f.roti.size() == f.posi.size(), "the frames are not a window");
     require(f.camtype == 1 || f.camtype == 2, "the camera type is unknown");
-    require(f.camh >= 0 && f.camh <= 100 && f.camv >= 0 && f.camv <= 100, "a slider is outside");
+    require(f.camh >= -100 && f.camh <= 100 && f.camv >= 0 && f.camv <= 100, "a slider is outside");
 
     requireEqualLengths(f.f_sca, f.sca);
     requireEqualLengths(f.f_mot, f.t_mot, f.mot);

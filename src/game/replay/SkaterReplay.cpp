@@ -9,6 +9,7 @@
 #include "engine/physics/Body.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/Slider.h"
 #include "game/data/DB.h"
 #include "game/data/DBTrick.h"
 #include "game/modes/SkaterAI.h"
@@ -19,6 +20,7 @@
 #include "game/skater/SkaterState.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIMainMenu.h"
+#include "game/ui/UIReplay.h"
 
 namespace velmora {
 namespace {
@@ -116,6 +118,8 @@ void SkaterReplay::ToPlay(bool isp) {
         if (!isp) other->skai->EndPause();
     }
     if (!isp) {
+        // Riding goes on in the window ridden, in the park as it stood.
+        if (isLoaded_) BackCurrentReplay();
         // Physics must not be left holding a fall when riding resumes.
         if (onRgd) rgdOut();
         phase = Phase::RECORD;
@@ -268,7 +272,7 @@ void SkaterReplay::updPlay() {
     if (positions.empty()) return;
     if (!onPause) ++pf;
     currentTime = float(pf) * 2 / 100;
-    // TODO(UIReplay): show "0" and currentTime on the time label.
+    if (sk->skeuirep) sk->skeuirep->ShowTime(currentTime);
 
     // Entry 0 only stands before the first frame, which is where the loop starts again.
     if (pf >= fmax || pf >= std::ssize(positions)) {
@@ -335,12 +339,25 @@ void SkaterReplay::moveCamera() {
     CameraController* camera = sk->cameraController;
     if (!camera) return;
     const Vec3 centre = sk->GetCenterOfBodyPosition();
+    const Vec2 slider = sliders();
     if (camera->TypeRep == CameraController::kFixedPoint) {
         const bool fromA = fCamMove < 0 || pf <= fCamMove;
-        camera->SetPosReplayFix(centre, fromA ? camPa : camPb, fromA ? vecPa : vecPb, sliderH, sliderV);
+        camera->SetPosReplayFix(centre, fromA ? camPa : camPb, fromA ? vecPa : vecPb, slider.x, slider.y);
     } else if (Length(entry(pf) - entry(pf - 1)) > 0.001f || onRgd) {
         const Vec3 behind = entry(pf < 6 ? pf - 1 : pf - 5) + Owner().Up() / 1.5f;
-        camera->SetPosReplay(centre + Vec3{0, 0.3f, 0}, behind, sliderH, sliderV);
+        camera->SetPosReplay(centre + Vec3{0, 0.3f, 0}, behind, slider.x, slider.y);
+    }
+}
+
+Vec2 SkaterReplay::sliders() const {
+    const UIReplay* screen = sk->skeuirep;
+    return screen ? Vec2{screen->sliderH->Value(), screen->sliderV->Value()} : Vec2{0, 0.5f};
+}
+
+void SkaterReplay::setSliders(float h, float v) {
+    if (UIReplay* screen = sk->skeuirep) {
+        screen->sliderH->SetValue(h);
+        screen->sliderV->SetValue(v);
     }
 }
 

@@ -63,12 +63,8 @@ public:
 
     InfoMyVideo CurrentInfo;
     DataRepFrames currentReplayData;  // the window ridden, kept while saved or shared replays play
-    JibListForJson CurrentParkData;   // the park it was ridden in, once first asked for
+    JibListForJson CurrentParkData;   // the park as it stood when a saved replay was first loaded over it
     std::string wearOnPlay;           // of the replay last loaded from a file
-
-    // TODO(UIReplay): the replay screen's camera sliders, which these stand in for.
-    float sliderH = 0.5f;
-    float sliderV = 0.5f;
 
     // ---- Control ----
 
@@ -102,11 +98,14 @@ public:
     // Play a saved or a shared replay. False when it is refused, and the window is then as it was.
     bool ReplayFromJson(int n);
     bool ReplayFromShJson(std::string_view json);
-    // Back to the copy of the window ridden.
+    // Back to the copy of the window ridden, and to the park and the outfit as they were before any replay was loaded.
     void BackCurrentReplay();
 
 private:
     static constexpr int kNewStamp = 500;
+
+    bool isLoaded_ = false;  // a saved or shared replay stands in for the window ridden
+    std::string ownWear_;    // the player's outfit from before it
 
     // SkaterReplayFiles.cpp
     void putCamera(DataRepFrames& frames) const;
@@ -115,6 +114,9 @@ private:
     bool deployReplayData(std::string_view text);
     void takeFrames(const DataRepFrames& frames);
     void takeLook(const DataRepFrames& frames);
+    // The replay screen's camera sliders.
+    Vec2 sliders() const;
+    void setSliders(float h, float v);
 
     void onStep() override;
     void onAfterAnimation() override;

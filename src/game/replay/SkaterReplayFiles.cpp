@@ -16,8 +16,9 @@
 namespace velmora {
 
 void SkaterReplay::putCamera(DataRepFrames& frames) const {
-    frames.camh = WholeTimes(sliderH, 100);
-    frames.camv = WholeTimes(sliderV, 100);
+    const Vec2 slider = sliders();
+    frames.camh = WholeTimes(slider.x, 100);
+    frames.camv = WholeTimes(slider.y, 100);
     frames.camtype = sk->cameraController ? sk->cameraController->TypeRep : int(CameraController::kFollow);
 }
 
@@ -98,6 +99,14 @@ bool SkaterReplay::deployReplayData(std::string_view text) {
     std::optional<ReplayDataForJson> replay = ReadReplayJson(text, fmax, names);
     if (!replay) return false;
 
+    // What stands now is what comes back: the park with its unsaved edits, and the player's own outfit.
+    if (!isLoaded_) {
+        ParkEditor& park = sk->Park();
+        park.jibList->ReserveAllJib();
+        CurrentParkData = park.jibList->GetDataForJson();
+        ownWear_ = sk->skedi->GetStrData();
+        isLoaded_ = true;
+    }
     takeFrames(replay->frames);
     takeLook(replay->frames);
     wearOnPlay = replay->frames.wear;
@@ -111,14 +120,10 @@ void SkaterReplay::BackCurrentReplay() {
     takeFrames(currentReplayData);
     takeLook(currentReplayData);
     sk->SetReceiver();
-
-    // The park is taken once, and stays the one first ridden, also after a park switch.
-    if (CurrentParkData.parkInfo.empty()) {
-        const DB& db = DB::instance();
-        const int park = db.gameMode == DB::GameMode::OTHERPARK ? 1 : 0;
-        if (std::optional<JibListForJson> ridden = ReadParkJson(db.dbJib->GetJsonPark(park))) CurrentParkData = *ridden;
+    if (std::exchange(isLoaded_, false)) {
+        sk->skedi->SetAllTexStr(ownWear_, false);
+        sk->Park().ChangeParkForReplay(CurrentParkData);
     }
-    sk->Park().ChangeParkForReplay(CurrentParkData);
     resetFrameInds();
 }
 
@@ -143,9 +148,7 @@ void SkaterReplay::takeFrames(const DataRepFrames& frames) {
 }
 
 void SkaterReplay::takeLook(const DataRepFrames& frames) {
-    // TODO(UIReplay): set the screen's sliders, which these stand in for.
-    sliderH = float(frames.camh) / 100;
-    sliderV = float(frames.camv) / 100;
+    setSliders(float(frames.camh) / 100, float(frames.camv) / 100);
     if (sk->cameraController) sk->cameraController->SetRepType(frames.camtype);
     sk->skedi->SetAllTexStr(frames.wear, false);
 }

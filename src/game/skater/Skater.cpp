@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Text3D.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Slider.h"
 #include "game/data/DB.h"
 #include "game/data/DBTrick.h"
 #include "game/modes/SkaterAI.h"
@@ -20,18 +21,22 @@
 #include "game/ui/GameSound.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIFlashMenu.h"
+#include "game/ui/UIReplay.h"
 #include "game/ui/UISkate.h"
 
 namespace velmora {
 
 using enum SkaterState::State;
 
-void Skater::SetData(CameraController* cc, UIController* uic, UISkate* uis) {
+void Skater::SetData(CameraController* cc, UIController* uic, UISkate* uis, UIReplay* uir) {
     cameraController = cc;
     uiController = uic;
     skeui = uis;
     skeui->Init(*this);
-    // TODO(UIReplay): bind the replay screen in the own park and in visited parks.
+    const DB::GameMode mode = DB::instance().gameMode;
+    if (!uir || (mode != DB::GameMode::MYPARK && mode != DB::GameMode::OTHERPARK)) return;
+    skeuirep = uir;
+    skeuirep->Init(*this);
 }
 
 void Skater::SetUic(UIController* uic) {
@@ -191,12 +196,15 @@ void Skater::ToReplay(bool isr) {
     sound->stop();
     SwitchPhisicsAndColliders(!isr);
     skrep->ToPlay(isr);
-    // TODO(UIReplay): open or close the replay screen, and with it the replay camera.
+    if (cameraController) cameraController->StartEndReplay(isr);
+    if (skeuirep) skeuirep->ShowReplay(isr);
 
     if (isr) {
         flgRepFrom_ = skrun->OnRun ? Gait::OnFoot : skst->Is({COFFIN, COFFINJUMP}) ? Gait::Lying : Gait::Riding;
         skst->state = REPLAY;
         posRep_ = Tra->Position();
+        // From the skater's toe side.
+        if (skeuirep) skeuirep->sliderH->SetValue(Tra->LocalScale().x != 1 ? 0.15f : -0.15f);
         Halt();
         return;
     }

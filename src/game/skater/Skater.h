@@ -31,6 +31,7 @@ class SkaterScore;
 class SkaterState;
 class Text3D;
 class UIController;
+class UIReplay;
 class UISkate;
 struct TrickInfo;
 
@@ -60,6 +61,7 @@ public:
     Handle<UIController> uiController;
     Handle<CameraController> cameraController;  // the local player's only
     Handle<UISkate> skeui;                      // likewise
+    Handle<UIReplay> skeuirep;                  // the local player's, in the own park and visited parks
 
     // ---- Who it is ----
 
@@ -95,7 +97,8 @@ public:
 
     // ---- Set-up, menus and sound (Skater.cpp) ----
 
-    void SetData(CameraController* cc, UIController* uic, UISkate* uis);
+    // The replay screen is bound only in the own park and in visited parks.
+    void SetData(CameraController* cc, UIController* uic, UISkate* uis, UIReplay* uir);
     void SetUic(UIController* uic);
     // Makes the skater one that is simulated here.
     void SetMySkater();
@@ -126,6 +129,7 @@ public:
     void soundSwitchCart(bool isr, float vel);
 
     bool IsReplaying() const;
+    bool OnRagdoll() const { return onRagdoll_; }
     // The recorder, while it records: the hooks of the skater's parts report to it. Null otherwise.
     SkaterReplay* Recording() const;
     Vec3 GetHorizVelocity() const;

@@ -12,6 +12,7 @@ class Button;
 class CameraController;
 class MissionManager;
 class ParkEditor;
+class PictureController;
 class ProgressManager;
 class Skater;
 class UIDialog;
@@ -48,6 +49,7 @@ public:
     Handle<UIMissionPark> uiMissionPark;
     Handle<UIPopMissionPark> uiPopMisPark;
     Handle<MissionManager> missionManager;
+    Handle<PictureController> pictureController;
     Handle<Button> BtnMenu, BtnBack;
     Handle<Object> goUiOnSkate;  // the HUD; skate mode means that it is active
     Handle<Widget> rectUiJoyStick, rectUiJoyStickOllie;

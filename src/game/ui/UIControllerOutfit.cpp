@@ -7,6 +7,7 @@
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterEdit.h"
 #include "game/skater/SkaterState.h"
+#include "game/ui/PictureController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
 #include "game/ui/UIEditSkater.h"
@@ -62,7 +63,7 @@ void UIController::CaptureFace() {
     cameraController->SetCaptureFacePosition(skater->skedi->WearInfoes[outfit::kPerson].item);
     skater->Tra->Rotate({0, kPortraitTurn, 0});
     skater->skst->StopForCapture(true);
-    // TODO(PictureController): TakeFace.
+    pictureController->TakeFace();
     CallLater("endCapFace", 0.5f, &UIController::endCapFace);
 }
 

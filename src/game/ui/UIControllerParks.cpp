@@ -6,6 +6,7 @@
 #include "game/skater/Skater.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIMainMenu.h"
+#include "game/ui/UISkate.h"
 
 namespace velmora {
 
@@ -24,7 +25,7 @@ void UIController::GoOtherPark(int parkId, bool isMyMul) {
     CallLater("ToEntry", 0.1f, &UIController::ToEntry);
     // TODO(UIOtherPark): hide the park browser.
     ReWaitBanner();
-    // TODO(UIReplay): show the replay button, except in a mission park.
+    skater->skeui->ShowReplayBtns(db.gameMode != MISSIONPARK);
     // TODO(RoomClient), TODO(WordFilter): join the park's shared room if multiplayer is allowed, or leave a room.
 
     if (!db.IsBot) return;

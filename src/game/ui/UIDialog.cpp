@@ -1,5 +1,7 @@
 #include "game/ui/UIDialog.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Button.h"
@@ -62,8 +64,13 @@ void UIDialog::show(Kind kind, const std::string& text) {
 void UIDialog::RemoveDialog() {
     // A question that is closed unanswered gives the sticks their touch areas back too.
     if (IsDialogActive() && btnYes->Owner().IsActive()) EnableExtJoy(true);
+    const bool isUnanswered = IsDialogActive() && !goLoadRot->IsActive();
     goDialog->SetActive(false);
     if (!isBattle()) uiController->uiHeader->ShowOver(false);
+    if (!isUnanswered) return;
+
+    ActYes = ActNo = ActOk = nullptr;
+    if (const Action close = std::exchange(ActClose, nullptr)) close();
 }
 
 void UIDialog::RemoveDialogLoading() {
@@ -90,6 +97,7 @@ void UIDialog::EnableExtJoy(bool enable) {
 // The action is taken by value, because it may set new ones while it runs.
 void UIDialog::answer(Action chosen) {
     goDialog->SetActive(false);
+    ActClose = nullptr;
     if (chosen) chosen();
     ActYes = ActNo = nullptr;
     EnableExtJoy(true);
@@ -98,6 +106,7 @@ void UIDialog::answer(Action chosen) {
 
 void UIDialog::acknowledge() {
     goDialog->SetActive(false);
+    ActClose = nullptr;
     if (const Action action = ActOk) action();
     ActOk = nullptr;
     hideCounters();

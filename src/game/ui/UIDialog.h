@@ -26,6 +26,8 @@ public:
     Handle<Object> goExtJoyR, goExtJoyL;  // the wide touch areas round the two sticks
 
     Action ActYes, ActNo, ActOk;
+    // When a question or a message is closed without an answer, as by the back key. Its other actions then go unrun.
+    Action ActClose;
 
     void PutDialogYesNo(const std::string& text);
     void PutDialogOk(const std::string& text);

@@ -3,11 +3,15 @@
 
 #include "engine/input/Input.h"
 #include "game/data/DB.h"
+#include "game/data/Language.h"
+#include "game/replay/SkaterReplay.h"
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterGrind.h"
 #include "game/skater/SkaterRun.h"
 #include "game/skater/SkaterState.h"
 #include "game/ui/SmallWidgets.h"
+#include "game/ui/UIController.h"
+#include "game/ui/UIDialog.h"
 
 namespace velmora {
 
@@ -47,6 +51,20 @@ void UISkate::Init(Skater& sk) {
     bindModeButton(*btnTailManual, /*whileGrinding=*/true, [&sk] { sk.ToManual(true, true); });
     bindModeButton(*btnNoseManual, /*whileGrinding=*/true, [&sk] { sk.ToManual(true, false); });
     btnSkateBack->onClick.Set(&sk, [this] { SkateBack(); });
+    btnReplay->onClick.Set(&sk, [this] { replay(); });
+}
+
+void UISkate::replay() {
+    if (skater_->skst->state == FALLOVER) skater_->rgd();
+    UIController& controller = *skater_->uiController;
+    if (skater_->skrep->IsPlayable()) {
+        controller.TempHideBanner();
+        controller.ShowSkateUI(false);
+        return skater_->ToReplay(true);
+    }
+    skater_->Halt();
+    controller.dialog->PutDialogOk(Localized("This is a button that plays a replay of the last 10 seconds",
+                                             "過去10秒間のリプレイを\n再生するボタンです"));
 }
 
 void UISkate::bindModeButton(Button& button, bool whileGrinding, const Action& start) {
@@ -100,6 +118,10 @@ void UISkate::ShowHowOllie(bool show) {
 
 void UISkate::ShowReturnBtns(bool show) {
     btnReturn->Owner().SetActive(show);
+}
+
+void UISkate::ShowReplayBtns(bool show) {
+    btnReplay->Owner().SetActive(show);
 }
 
 void UISkate::ShowOtherBtns(bool show) {

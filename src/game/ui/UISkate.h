@@ -21,7 +21,7 @@ public:
     // ---- Set by the scene ----
 
     Handle<ButtonUD> btnOllie, btnPush;
-    Handle<Button> btnReturn, btnRun, btnCoffin, btnTailManual, btnNoseManual, btnSkateBack;
+    Handle<Button> btnReturn, btnRun, btnCoffin, btnTailManual, btnNoseManual, btnReplay, btnSkateBack;
     Handle<Object> goOthers;  // all of those but the first two
     Handle<Object> goHowOllie;
     Handle<UIFlashMenu> FlashMenu;
@@ -37,7 +37,6 @@ public:
 
     Handle<Widget> rectFallFog;
 
-    // TODO(UIReplay): btnReplay and ShowReplayBtns.
     // TODO(UIPlayerBar): the player list, the chat and the reconnect button.
 
     // ---- Controls (UISkate.cpp) ----
@@ -53,6 +52,8 @@ public:
 
     void ShowHowOllie(bool show);
     void ShowReturnBtns(bool show);
+    // In the own park and in visited parks only.
+    void ShowReplayBtns(bool show);
     void ShowOtherBtns(bool show);
 
     // ---- Pop-ups (UISkatePopups.cpp) ----
@@ -73,6 +74,8 @@ private:
     void onFrame() override;
     void updateJoyOllieVec();
     void bindModeButton(Button& button, bool whileGrinding, const Action& start);
+    // The last ten seconds, once there are ten.
+    void replay();
 
     void showScore(const std::string& line, float score, Color color);
     void RemoveNext();

@@ -80,6 +80,9 @@ void addButtons(Widget& root, UISkate& hud) {
     hud.btnReturn = AddIconButton(corner, "UISkate.btnReturn",
                                   Placement::At(anchor::kTopRight, {-188, -40}, Vec2(theme::kRoundButton)), Icon::Flag,
                                   {"RETURN", "リスタート"});
+    hud.btnReplay = AddIconButton(corner, "UISkate.btnReplay",
+                                  Placement::At(anchor::kTopRight, {-332, -40}, Vec2(theme::kRoundButton)),
+                                  Icon::Replay, {"REPLAY", "リプレイ"});
 
     // On an arc round the ollie stick, within the right thumb's reach.
     Widget& modes = others.AddChild("modes", Placement::Fill());

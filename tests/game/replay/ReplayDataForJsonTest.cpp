@@ -113,6 +113,7 @@ TEST(ReplayDataForJson, WhatNoRecorderWritesIsRefused) {
         {"a fade below 0", [](DataRepFrames& f) { f.t_mot[1] = -1; }},
         {"a camera of 3", [](DataRepFrames& f) { f.camtype = 3; }},
         {"a slider past 1", [](DataRepFrames& f) { f.camh = 101; }},
+        {"a height below 0", [](DataRepFrames& f) { f.camv = -1; }},
     };
     for (const auto& [what, spoil] : kCases) {
         ReplayDataForJson replay = Window();

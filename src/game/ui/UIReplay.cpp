@@ -1,0 +1,159 @@
+#include "game/ui/UIReplay.h"
+
+#include <fmt/format.h>
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Slider.h"
+#include "game/data/DB.h"
+#include "game/data/Language.h"
+#include "game/replay/CameraController.h"
+#include "game/replay/SkaterReplay.h"
+#include "game/skater/Skater.h"
+#include "game/ui/UIController.h"
+#include "game/ui/UIDialog.h"
+
+namespace velmora {
+
+void UIReplay::onCreate() {
+    btnRepBack->onClick.Add(this, &UIReplay::back);
+    btnRepList->onClick.Add(this, &UIReplay::toggleList);
+    btnCamSwitcher->onClick.Add(this, &UIReplay::switchCamera);
+    btnScreen->onClick.Add(this, &UIReplay::askEndViewing);
+    btnDelete->onClick.Add(this, &UIReplay::askDelete);
+    btnEdit->onClick.Add(this, &UIReplay::edit);
+    btnRepOverwrite->onClick.Add(this, &UIReplay::askOverwrite);
+    btnPlay->onClick.Add(this, &UIReplay::play);
+    // TODO(ConnectStrage, ConnectDynamoDB): the shared list and the release, which need the cloud; until then the
+    // screen has neither button.
+    btnRepShared->Owner().SetActive(false);
+    btnRelease->Owner().SetActive(false);
+}
+
+void UIReplay::onStart() {
+    DB& db = DB::instance();
+    db.CheckScreenRatio();
+    if (!db.IsWide) return;
+    rectRepLeft->position.x += db.WideMargin / 2;
+    rectRepRight->position.x -= db.WideMargin / 2;
+}
+
+void UIReplay::Init(Skater& sk) {
+    skater = sk;
+    rep = sk.skrep;
+    dialog = uiController->dialog;
+}
+
+bool UIReplay::IsShown() const {
+    return GoReplay->IsActive();
+}
+
+bool UIReplay::IsListOpen() const {
+    return goList->IsActive();
+}
+
+bool UIReplay::IsEditMode() const {
+    return btnRepOverwrite->Owner().IsActive();
+}
+
+bool UIReplay::IsViewing() const {
+    return btnScreen->Owner().IsActive();
+}
+
+void UIReplay::ShowReplay(bool iss) {
+    GoReplay->SetActive(iss);
+    if (iss) {
+        if (!rep && skater) rep = skater->skrep;
+        if (!dialog) dialog = uiController->dialog;
+        MakeVideoList();
+        // TODO(ConnectDynamoDB): getViews, the view counts of the released videos.
+        return showOperator(true);
+    }
+    if (IsListOpen()) closeList();
+}
+
+void UIReplay::showOperator(bool iss) {
+    for (Object* part : {goTime.Get(), &sliderH->Owner(), &sliderV->Owner(), &btnCamSwitcher->Owner()})
+        part->SetActive(iss);
+    if (!iss) return;
+    const CameraController* camera = skater ? skater->cameraController.Get() : nullptr;
+    txCamSwitcher->text = camera && camera->TypeRep == CameraController::kFixedPoint ? "02" : "01";
+}
+
+void UIReplay::ShowTime(float seconds) {
+    txReplayTime->text = "0" + fmt::format("{}", seconds);
+}
+
+bool UIReplay::existSlot(int sid) const {
+    return getInfoBySlot(sid) != nullptr;
+}
+
+const InfoMyVideo* UIReplay::getInfoBySlot(int sid) const {
+    for (const InfoMyVideo& video : DB::instance().ListMyVideo) {
+        if (video.slotId == sid) return &video;
+    }
+    return nullptr;
+}
+
+// ---- The pause that goes with a dialog ----
+
+void UIReplay::holdFor(const std::function<void()>& onClose) {
+    rep->ToPause(true);
+    goTapGuard->SetActive(true);
+    dialog->ActClose = onClose;
+}
+
+void UIReplay::release() {
+    goTapGuard->SetActive(false);
+    rep->ToPause(false);
+}
+
+// ---- The overlay's buttons ----
+
+void UIReplay::back() {
+    if (IsListOpen()) return closeList();
+    if (IsEditMode()) return leaveEdit();
+    if (skater->OnRagdoll()) return;
+    uiController->ShowSkateUI(true);
+    skater->ToReplay(false);
+    uiController->ShowInterstitial();
+}
+
+void UIReplay::toggleList() {
+    if (IsListOpen()) return closeList();
+    goList->SetActive(true);
+    showOperator(false);
+}
+
+void UIReplay::closeList() {
+    goList->SetActive(false);
+    showInfo(false);
+    DB::instance().SelectVideoSlot = -1;
+    showOperator(true);
+    rep->ToPause(false);
+}
+
+void UIReplay::switchCamera() {
+    skater->cameraController->SwitchRepType();
+    showOperator(true);
+}
+
+void UIReplay::askEndViewing() {
+    rep->ToPause(true);
+    btnScreen->Owner().SetActive(false);
+    const auto stay = [this] {
+        rep->ToPause(false);
+        btnScreen->Owner().SetActive(true);
+    };
+    dialog->ActYes = [this] {
+        rep->ToPause(false);
+        GoReplay->SetActive(true);
+        rep->BackCurrentReplay();
+        showOperator(true);
+    };
+    dialog->ActNo = stay;
+    dialog->ActClose = stay;
+    dialog->PutDialogYesNo(Localized("Would you like to end viewing?", "視聴を終了しますか？"));
+}
+
+}  // namespace velmora
