@@ -6,11 +6,22 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Files.h"
+#include "engine/render/Image.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/widgets/Widget.h"
 #include "game/data/DB.h"
+#include "game/data/DBJib.h"
 #include "game/data/DBTrick.h"
+#include "game/park/JibList.h"
+#include "game/park/ParkEditor.h"
+#include "game/replay/CameraController.h"
 #include "game/replay/ReplayDataForJson.h"
 #include "game/replay/SkaterReplay.h"
+#include "game/skater/SkaterEdit.h"
+#include "game/ui/UIReplay.h"
 #include "journeys/Ride.h"
 
 namespace velmora {
@@ -19,16 +30,23 @@ namespace {
 class Replays : public Ride {
 protected:
     static SkaterReplay& Recorder() { return *Player().skrep; }
+    // Each launch has its own.
+    static DB& Db() { return DB::instance(); }
+    static UIReplay& Screen() { return *Player().skeuirep; }
+
+    // The frames from a fall to getting up, which physics moves rather than the recording.
+    static std::pair<int, int> FallFrames() {
+        const SkaterReplay& r = Recorder();
+        const auto fall = std::ranges::find(r.rgds, 1);
+        if (fall == r.rgds.end()) return {r.fmax, r.fmax};
+        const auto getUp = std::find(fall, r.rgds.end(), 0);
+        return {r.f_rgds[fall - r.rgds.begin()], getUp == r.rgds.end() ? r.fmax : r.f_rgds[getUp - r.rgds.begin()]};
+    }
 
     // The clips that a loop of the window plays: those of a fall are the ragdoll's, and are passed over.
     static std::vector<std::string> ClipsToPlay() {
         const SkaterReplay& r = Recorder();
-        const auto stampOf = [&r](int value) {
-            const auto at = std::ranges::find(r.rgds, value);
-            return at == r.rgds.end() ? -1 : r.f_rgds[at - r.rgds.begin()];
-        };
-        const int fall = stampOf(1);
-        const int getUp = stampOf(0) > fall ? stampOf(0) : r.fmax;
+        const auto [fall, getUp] = FallFrames();
         std::vector<std::string> clips;
         for (std::size_t i = 0; i < r.mots.size(); ++i) {
             const int f = r.f_mots[i];
@@ -36,25 +54,29 @@ protected:
         }
         return clips;
     }
+
+    // A grind along a rail, a flip, and a fall from it, into a full window.
+    void RideTheLine() {
+        PushOff();
+        UntilDistance(17);
+        Ollie();
+        UntilState(GRIND);
+        UntilState(RANDING);
+        PushOff();
+        Play("stick ollie 0 1");
+        Ollie();
+        Play("stick ollie off");
+        UntilState(FALLOVER);
+        Until([] { return State() != FALLOVER; });
+        Until([] { return Recorder().IsPlayable(); });
+    }
 };
 
 TEST_F(Replays, ALineWithAGrindAFlipAndAFallPlaysBackFrameByFrame) {
     RideIn({Ahead(39, 36, 0.25f)});
     EXPECT_EQ(Recorder().phase, SkaterReplay::Phase::RECORD);
     EXPECT_FALSE(Recorder().IsPlayable());
-
-    PushOff();
-    UntilDistance(17);
-    Ollie();
-    UntilState(GRIND);
-    UntilState(RANDING);
-    PushOff();
-    Play("stick ollie 0 1");
-    Ollie();
-    Play("stick ollie off");
-    UntilState(FALLOVER);
-    Until([] { return State() != FALLOVER; });
-    Until([] { return Recorder().IsPlayable(); });
+    RideTheLine();
 
     const SkaterReplay& r = Recorder();
     const std::vector<Vec3> positions(r.positions.begin(), r.positions.end());
@@ -237,6 +259,172 @@ TEST_F(Replays, TheFixedCameraLooksFromFramesInTheWindowBeforeTheLandings) {
         EXPECT_EQ(recorder.fCamMove, c.fCamMove);
         EXPECT_NEAR(Length(recorder.vecPa), 1, 1e-5);
     }
+}
+
+// The whole life of a saved video, through the screen alone: saved with its picture, played from its slot after a
+// restart, given the other camera and overwritten, then deleted; and a slot bought.
+TEST_F(Replays, AVideoIsSavedPlayedAfterARestartOverwrittenAndDeleted) {
+    RideIn({Ahead(39, 36, 0.25f)});
+    RideTheLine();
+    Play("tap UISkate.btnReplay\nwait 0.5");
+    const std::vector<Vec3> ridden(Recorder().positions.begin(), Recorder().positions.end());
+    const std::vector<std::string> clips = ClipsToPlay();
+    CameraController& camera = *Player().cameraController;
+    ASSERT_TRUE(Screen().IsShown());
+    EXPECT_EQ(camera.mode, CameraController::ModeCamera::REPLAY);
+    EXPECT_EQ(camera.TypeRep, CameraController::kFollow);
+    // The follow camera stays behind the skater, the fixed one at the window's points.
+    for (int i = 0; i < 60; ++i) {
+        driver->RunFrame();
+        EXPECT_LT(Length(camera.Owner().Position() - Player().GetCenterOfBodyPosition()), 4.f) << i;
+    }
+    Play("tap UIReplay.btnCamSwitcher\nwait 0.5");
+    EXPECT_EQ(camera.TypeRep, CameraController::kFixedPoint);
+    EXPECT_TRUE(Shows("02"));
+    const SkaterReplay& r = Recorder();
+    const float fromPoint =
+        std::min(Length(camera.Owner().Position() - r.camPa), Length(camera.Owner().Position() - r.camPb));
+    EXPECT_LT(fromPoint, 0.5f * 7 * 2 + 3) << "within the sliders' reach of a point";
+
+    Play("tap UIReplay.btnRepList\nwait 0.2\ntap UIReplay.goListContent[0]");
+    EXPECT_TRUE(Shows("Save this Video"));
+    Play("tap UIDialog.btnYes\nwait 1.5");
+    EXPECT_TRUE(Shows("Save Complete"));
+    Play("tap UIDialog.btnOk\nwait 0.2");
+    ASSERT_TRUE(Screen().existSlot(0));
+    EXPECT_EQ(Db().SelectVideoSlot, -1);
+
+    // The file: its members in order, and the window to a millimetre.
+    const std::string text = *ReadFile(Db().GetReplayJsonPath(0));
+    const auto file = nlohmann::ordered_json::parse(text);
+    std::vector<std::string> members;
+    for (const auto& [key, value] : file["frames"].items()) members.push_back(key);
+    EXPECT_EQ(members, (std::vector<std::string>{"wear",  "camh",  "camv",  "camtype", "f_sca", "sca",  "f_mot",
+                                                 "t_mot", "mot",   "f_spa", "spa",     "f_arm", "arm",  "f_rgd",
+                                                 "rgd",   "f_tri", "tri",   "f_smo",   "smo",   "posi", "roti"}));
+    EXPECT_EQ(file.begin().key(), "frames");
+    EXPECT_EQ(file["frames"]["camtype"], 2);
+    const std::vector<int> posi = file["frames"]["posi"];
+    ASSERT_EQ(posi.size(), 1500u);
+    for (std::size_t i = 0; i < ridden.size(); ++i) {
+        ASSERT_LT(Length(Vec3(posi[i * 3], posi[i * 3 + 1], posi[i * 3 + 2]) / 1000.f - ridden[i]), 0.001f) << i;
+    }
+    const std::optional<Image> picture = Image::Decode(*ReadFile(Db().GetVideoThumbnailPath(0)));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 256);
+    EXPECT_EQ(picture->Height(), 256);
+    Play("tap UIReplay.btnRepBack\nwait 0.2\ntap UIReplay.btnRepBack\nwait 0.2");
+    EXPECT_FALSE(Player().IsReplaying());
+    EXPECT_TRUE(CanTap("UISkate.btnReplay"));
+
+    // After a restart, in a park with an unsaved jib more and another outfit on, the slot plays what was ridden.
+    Start();
+    Play("wait 0.5");
+    ParkEditor& park = Player().Park();
+    park.AppearJib(39, false);
+    park.jibList->ReserveAllJib();
+    const JibListForJson standing = park.jibList->GetDataForJson();
+    const int remain = Db().dbJib->GetStockInfo(39)->Remain;
+    const std::string outfit = Player().skedi->GetStrData();
+    Until([] { return Recorder().IsPlayable(); }, 12);
+    Play("tap UISkate.btnReplay\nwait 0.2\ntap UIReplay.btnRepList\nwait 0.2\ntap UIReplay.goListContent[0]");
+    ASSERT_TRUE(Shows("Push")) << "the summary of what was ridden";
+    Play("tap UIReplay.btnPlay");
+    ASSERT_TRUE(Screen().IsViewing());
+    ASSERT_EQ(Recorder().positions.size(), ridden.size());
+    EXPECT_EQ(ClipsToPlay(), clips);
+    std::vector<std::string> played(Recorder().mots.begin(), Recorder().mots.begin() + Recorder().indMot);
+    int worst = 0;
+    for (int frame = 0; frame < 600 && !(Recorder().pf == 1 && frame > 10); ++frame) {
+        const bool wasFalling = Recorder().onRgd;
+        const int lastMot = Recorder().indMot;
+        driver->RunFrame();
+        if (!wasFalling && Recorder().indMot > lastMot)
+            played.insert(played.end(), Recorder().mots.begin() + lastMot, Recorder().mots.begin() + Recorder().indMot);
+        if (Recorder().pf < 1) continue;
+        const auto [fall, getUp] = FallFrames();
+        if (Recorder().pf < fall || Recorder().pf > getUp) worst += Length(Position() - ridden[Recorder().pf]) > 0.001f;
+    }
+    EXPECT_EQ(Recorder().pf, 1);
+    EXPECT_EQ(worst, 0);
+    EXPECT_EQ(played, clips);
+
+    // Viewing ends back in the window ridden now, in the park as it stood and in the player's own clothes.
+    Play("tap UIReplay.btnScreen");
+    EXPECT_TRUE(Shows("Would you like to end viewing?"));
+    Play("tap UIDialog.btnYes\nwait 0.2");
+    EXPECT_FALSE(Screen().IsViewing());
+    park.jibList->ReserveAllJib();
+    const JibListForJson back = park.jibList->GetDataForJson();
+    EXPECT_EQ(WriteParkJson(back), WriteParkJson(standing));
+    EXPECT_EQ(Db().dbJib->GetStockInfo(39)->Remain, remain);
+    EXPECT_EQ(Player().skedi->GetStrData(), outfit);
+
+    // Another camera, and the video overwritten with it.
+    Play("tap UIReplay.goListContent[0]\ntap UIReplay.btnEdit\nwait 0.2");
+    EXPECT_TRUE(Screen().IsEditMode());
+    Play("tap UIReplay.btnCamSwitcher\ntap UIReplay.btnRepOverwrite");
+    EXPECT_TRUE(Shows("Would you like to overwrite this video?"));
+    Play("tap UIDialog.btnYes\nwait 1.5\ntap UIDialog.btnOk\nwait 0.2");
+    EXPECT_FALSE(Screen().IsEditMode());
+    EXPECT_EQ(nlohmann::json::parse(*ReadFile(Db().GetReplayJsonPath(0)))["frames"]["camtype"], 1);
+    EXPECT_EQ(nlohmann::json::parse(*ReadFile(Db().GetReplayJsonPath(0)))["frames"]["posi"], posi);
+    EXPECT_EQ(WriteParkJson((park.jibList->ReserveAllJib(), park.jibList->GetDataForJson())), WriteParkJson(standing));
+
+    // Deleted, its record goes and its files stay until the slot is saved into again.
+    Play("tap UIReplay.goListContent[0]\ntap UIReplay.btnDelete");
+    EXPECT_TRUE(Shows("Would you like to delete this video?"));
+    Play("tap UIDialog.btnYes\nwait 0.2");
+    EXPECT_FALSE(Screen().existSlot(0));
+    EXPECT_TRUE(std::filesystem::exists(Db().GetReplayJsonPath(0)));
+
+    // A slot more, for 50 X.
+    Db().CurrentFreeX = 70;
+    Play("tap UIReplay.goListContent[3]");
+    EXPECT_TRUE(Shows("Own X : 70"));
+    Play("tap UIDialog.btnYes\nwait 0.2");
+    EXPECT_EQ(Db().SlotNum, 4);
+    EXPECT_EQ(Db().GetTotalX(), 20);
+    EXPECT_EQ(std::ranges::count_if(Screen().goListContent->Owner().Children(), &Object::IsActive), 4 + 1)
+        << "four slots and the one that buys another";
+}
+
+// Each of the screen's dialogs holds the replay and every other touch, and lets go of both however it is closed.
+TEST_F(Replays, TheScreensDialogsLetGoOfThePauseAndTheGuardAlsoOnTheBackKey) {
+    RideIn({});
+    Play("tap UISkate.btnReplay");
+    EXPECT_TRUE(Shows("This is a button that plays a replay of the last 10 seconds"));
+    Play("tap UIDialog.btnOk");
+    Until([] { return Recorder().IsPlayable(); }, 12);
+    Play("tap UISkate.btnReplay\nwait 0.2\ntap UIReplay.btnRepList\nwait 0.2");
+    UIReplay& screen = *Player().skeuirep;
+    for (const char* answer : {"tap UIDialog.btnNo", "back"}) {
+        SCOPED_TRACE(answer);
+        Play("tap UIReplay.goListContent[1]");
+        EXPECT_TRUE(Recorder().onPause);
+        EXPECT_FALSE(CanTap("UIReplay.btnRepBack")) << "the guard";
+        Play(answer);
+        if (Shows("quit")) Play("tap UIDialog.btnNo");
+        EXPECT_FALSE(Recorder().onPause);
+        EXPECT_TRUE(CanTap("UIReplay.btnRepBack"));
+        EXPECT_EQ(DB::instance().SelectVideoSlot, -1);
+        EXPECT_FALSE(screen.existSlot(1));
+    }
+
+    // A slot file that is damaged plays nothing, and says so.
+    DB& db = DB::instance();
+    db.SelectVideoSlot = 2;
+    db.SaveVideoInfo(&Recorder().CurrentInfo);
+    db.SelectVideoSlot = -1;
+    ReplaceFile(db.GetReplayJsonPath(2), R"({"frames":{"posi":[1,2]},"park":{}})");
+    Play(
+        "tap UIReplay.btnRepBack\ntap UIReplay.btnRepList\nwait 0.2\ntap UIReplay.goListContent[2]\ntap "
+        "UIReplay.btnPlay");
+    EXPECT_TRUE(Shows("This video can't be played."));
+    Play("tap UIDialog.btnOk");
+    EXPECT_FALSE(screen.IsViewing());
+    EXPECT_FALSE(Recorder().onPause);
+    EXPECT_EQ(Recorder().positions.size(), 500u);
 }
 
 }  // namespace

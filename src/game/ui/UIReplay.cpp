@@ -75,7 +75,10 @@ void UIReplay::ShowReplay(bool iss) {
 void UIReplay::showOperator(bool iss) {
     for (Object* part : {goTime.Get(), &sliderH->Owner(), &sliderV->Owner(), &btnCamSwitcher->Owner()})
         part->SetActive(iss);
-    if (!iss) return;
+    if (iss) showCameraType();
+}
+
+void UIReplay::showCameraType() {
     const CameraController* camera = skater ? skater->cameraController.Get() : nullptr;
     txCamSwitcher->text = camera && camera->TypeRep == CameraController::kFixedPoint ? "02" : "01";
 }
@@ -135,7 +138,7 @@ void UIReplay::closeList() {
 
 void UIReplay::switchCamera() {
     skater->cameraController->SwitchRepType();
-    showOperator(true);
+    showCameraType();
 }
 
 void UIReplay::askEndViewing() {
@@ -148,8 +151,8 @@ void UIReplay::askEndViewing() {
     dialog->ActYes = [this] {
         rep->ToPause(false);
         GoReplay->SetActive(true);
+        // Back to the list that it was played from.
         rep->BackCurrentReplay();
-        showOperator(true);
     };
     dialog->ActNo = stay;
     dialog->ActClose = stay;

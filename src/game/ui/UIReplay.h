@@ -69,6 +69,7 @@ public:
     bool IsShown() const;
     // The camera's controls and the time.
     void showOperator(bool iss);
+    void showCameraType();
     void MakeVideoList();
     void setInfoPanel(const InfoMyVideo* record);
     void playFromSlot();

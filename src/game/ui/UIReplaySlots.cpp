@@ -127,7 +127,8 @@ void UIReplay::askAddSlot() {
 void UIReplay::tapSlot(int n) {
     DB& db = DB::instance();
     if (!existSlot(n)) return askSave(n);
-    if (db.SelectVideoSlot == n) {
+    // A slot stays selected while its video plays, with its panel closed.
+    if (db.SelectVideoSlot == n && goInfo->IsActive()) {
         db.SelectVideoSlot = -1;
         return showInfo(false);
     }
@@ -332,7 +333,7 @@ void UIReplay::playFromSlot() {
     GoReplay->SetActive(false);
     btnScreen->Owner().SetActive(true);
     rep->ToPause(false);
-    showOperator(true);
+    showCameraType();
 }
 
 // A slot file that is missing or damaged plays nothing, and the replay on show goes on.

@@ -166,8 +166,8 @@ void AddReplayScreen(Scene& scene, UIController& controller, ProgressManager& pr
     Widget& root = canvas.AddChild("replay", Placement::Fill());
     screen.GoReplay = Hidden(root);
     addOperator(root, screen);
-    addCorners(root, screen);
     addList(root, screen);
+    addCorners(root, screen);
     addViewing(canvas, screen);
 
     Widget& guard = canvas.AddChild("tapGuard", Placement::Fill());
