@@ -36,43 +36,33 @@ std::string PictureController::Encode(Kind kind, const Image& screen) {
         .EncodeJpeg(kQuality);
 }
 
-void PictureController::TakePark() {
+void PictureController::TakePark(Delivery deliver) {
     Log::Info("CAPTURE park");
-    StartRoutine(capture(Kind::Park, {}));
+    StartRoutine(capture(Kind::Park, std::move(deliver)));
 }
 
-void PictureController::TakeFace() {
-    StartRoutine(capture(Kind::Face, {}));
+void PictureController::TakeFace(Delivery deliver) {
+    StartRoutine(capture(Kind::Face, std::move(deliver)));
 }
 
 void PictureController::TakeVideo(std::function<void(bool written)> written) {
     Log::Info("CAPTURE video");
-    StartRoutine(capture(Kind::Video, std::move(written)));
+    StartRoutine(capture(Kind::Video, [written = std::move(written)](const std::string& jpeg) {
+        bool isWritten = true;
+        try {
+            ReplaceFile(DB::instance().GetVideoThumbnailPath(-1), jpeg);
+        } catch (const FileError& error) {
+            Log::Error("the video's picture could not be saved: {}", error.what());
+            isWritten = false;
+        }
+        if (written) written(isWritten);
+    }));
 }
 
-Routine PictureController::capture(Kind kind, std::function<void(bool)> written) {
+Routine PictureController::capture(Kind kind, Delivery deliver) {
     co_await EndOfFrame();
-    const std::string bytes = Encode(kind, Display::Current().ReadScreen(Finish::Live));
-    switch (kind) {
-        case Kind::Park:
-            // TODO(ConnectStrage): upload as "p_" + the user id, and then Connect::SendParkInfo whether that worked or
-            // not.
-            break;
-        case Kind::Face:
-            // TODO(ConnectStrage): upload as "f_" + the user id.
-            break;
-        case Kind::Video: {
-            bool isWritten = true;
-            try {
-                ReplaceFile(DB::instance().GetVideoThumbnailPath(-1), bytes);
-            } catch (const FileError& error) {
-                Log::Error("the video's picture could not be saved: {}", error.what());
-                isWritten = false;
-            }
-            if (written) written(isWritten);
-            break;
-        }
-    }
+    const std::string jpeg = Encode(kind, Display::Current().ReadScreen(Finish::Live));
+    if (deliver) deliver(jpeg);
 }
 
 }  // namespace velmora

@@ -15,9 +15,11 @@ class PictureController : public Component {
 public:
     enum class Kind { Park, Face, Video };
 
-    // Each returns at once; the picture is taken at the end of this frame.
-    void TakePark();
-    void TakeFace();
+    using Delivery = std::function<void(const std::string& jpeg)>;
+
+    // Each returns at once; the picture is taken at the end of this frame, and handed on for upload.
+    void TakePark(Delivery deliver);
+    void TakeFace(Delivery deliver);
     // Into the selected slot's picture file, replacing the one before only once the new one is whole. `written` tells
     // whether it was.
     void TakeVideo(std::function<void(bool written)> written = {});
@@ -34,7 +36,7 @@ public:
     static std::string Encode(Kind kind, const Image& screen);
 
 private:
-    Routine capture(Kind kind, std::function<void(bool)> written);
+    Routine capture(Kind kind, Delivery deliver);
 };
 
 }  // namespace velmora

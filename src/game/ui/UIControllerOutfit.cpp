@@ -63,7 +63,9 @@ void UIController::CaptureFace() {
     cameraController->SetCaptureFacePosition(skater->skedi->WearInfoes[outfit::kPerson].item);
     skater->Tra->Rotate({0, kPortraitTurn, 0});
     skater->skst->StopForCapture(true);
-    pictureController->TakeFace();
+    pictureController->TakeFace([](const std::string& /*jpeg*/) {
+        // TODO(ConnectStrage): Connect::SaveThumbnail("f_", jpeg), which uploads it as the player's face.
+    });
     CallLater("endCapFace", 0.5f, &UIController::endCapFace);
 }
 

@@ -111,7 +111,11 @@ void UIReplay::askAddSlot() {
     dialog->ActNo = [this] { release(); };
     dialog->ActYes = [this] {
         release();
-        if (DB::instance().GetTotalX() < kSlotPrice) return;
+        if (DB::instance().GetTotalX() < kSlotPrice) {
+            holdFor([this] { release(); });
+            dialog->ActOk = [this] { release(); };
+            return dialog->PutDialogOk(Localized("Sorry, your X are not enough.", "Xが足りません"));
+        }
         if (DB::instance().IncreaseSlot()) MakeVideoList();
     };
     const std::string total = std::to_string(db.GetTotalX());

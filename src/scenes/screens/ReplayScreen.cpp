@@ -16,16 +16,12 @@ constexpr float kRowGap = 12;
 constexpr float kRadius = 24;
 constexpr Color kRecord = Color::Hex(0xff3b4e);
 
-// The back button at the left, and what the replay is saved with at the right; each moves in on a wide screen.
-void addCorners(Widget& root, UIReplay& screen) {
-    Widget& left = root.AddChild("left", Placement::Fill());
-    screen.rectRepLeft = left;
+// The back button at the left, and what the replay is saved with at the right.
+void addCorners(Widget& left, Widget& right, UIReplay& screen) {
     screen.btnRepBack = AddIconButton(left, "UIReplay.btnRepBack",
                                       Placement::At(anchor::kTopLeft, {44, -40}, Vec2(theme::kRoundButton)),
                                       Icon::ArrowBack, {"BACK", "戻る"});
 
-    Widget& right = root.AddChild("right", Placement::Fill());
-    screen.rectRepRight = right;
     const auto corner = [](float x) { return Placement::At(anchor::kTopRight, {x, -40}, Vec2(theme::kRoundButton)); };
     screen.btnRepList = AddIconButton(right, "UIReplay.btnRepList", corner(-44), Icon::VideoLibrary, {"SAVE", "保存"});
     screen.btnRepOverwrite =
@@ -35,11 +31,11 @@ void addCorners(Widget& root, UIReplay& screen) {
         AddIconButton(right, "UIReplay.btnRepShared", corner(-188), Icon::Globe, {"SHARED", "みんなの"});
 }
 
-// The time, the camera's kind and its two sliders.
-void addOperator(Widget& root, UIReplay& screen) {
+// The time, the camera's kind and its two sliders; those at the side move in with it on a wide screen.
+void addOperator(Widget& root, Widget& right, UIReplay& screen) {
     Widget& time = AddPlate(root, "time", Placement::At(anchor::kTop, {0, -40}, {330, 96}), {theme::kGlass, kInfinity});
     AddPlate(time, "dot", Placement::At(anchor::kLeft, {28, 0}, Vec2(26)), {kRecord, kInfinity});
-    AddLabel(time, Placement::At(anchor::kLeft, {68, 0}, {120, 60}), "REPLAY",
+    AddLabel(time, Placement::At(anchor::kLeft, {68, 0}, {130, 60}), {"REPLAY", "リプレイ"},
              {28, Typeface::Heavy, kWhite, anchor::kLeft});
     screen.txReplayTime = AddLabel(time, Placement::At(anchor::kRight, {-26, 0}, {130, 70}), "00",
                                    {48, Typeface::Heavy, theme::kCyan, anchor::kRight});
@@ -47,9 +43,9 @@ void addOperator(Widget& root, UIReplay& screen) {
 
     screen.sliderH = AddSlider(root, "UIReplay.sliderH", Placement::At(anchor::kBottom, {0, 40}, {760, 90}), -1, 1, 0);
     screen.sliderV =
-        AddSlider(root, "UIReplay.sliderV", Placement::At(anchor::kRight, {-44, -40}, {90, 500}), 0, 1, 0.5f);
+        AddSlider(right, "UIReplay.sliderV", Placement::At(anchor::kRight, {-44, -40}, {90, 500}), 0, 1, 0.5f);
 
-    screen.btnCamSwitcher = AddIconButton(root, "UIReplay.btnCamSwitcher",
+    screen.btnCamSwitcher = AddIconButton(right, "UIReplay.btnCamSwitcher",
                                           Placement::At(anchor::kBottomRight, {-40, 40}, Vec2(theme::kRoundButton)),
                                           Icon::Videocam, {"CAMERA", "カメラ"});
     Widget& tag = AddPlate(screen.btnCamSwitcher->Owner().Require<Widget>(), "number",
@@ -165,9 +161,13 @@ void AddReplayScreen(Scene& scene, UIController& controller, ProgressManager& pr
 
     Widget& root = canvas.AddChild("replay", Placement::Fill());
     screen.GoReplay = Hidden(root);
-    addOperator(root, screen);
     addList(root, screen);
-    addCorners(root, screen);
+    Widget& left = root.AddChild("left", Placement::Fill());
+    screen.rectRepLeft = left;
+    Widget& right = root.AddChild("right", Placement::Fill());
+    screen.rectRepRight = right;
+    addOperator(root, right, screen);
+    addCorners(left, right, screen);
     addViewing(canvas, screen);
 
     Widget& guard = canvas.AddChild("tapGuard", Placement::Fill());
