@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
@@ -411,8 +412,23 @@ TEST_F(Replays, TheScreensDialogsLetGoOfThePauseAndTheGuardAlsoOnTheBackKey) {
         EXPECT_FALSE(screen.existSlot(1));
     }
 
-    // A slot file that is damaged plays nothing, and says so.
+    // A save that can't write its replay, or its picture, says so and leaves the slot as it was.
     DB& db = DB::instance();
+    std::filesystem::create_directories(db.GetReplayJsonPath(1));
+    std::filesystem::create_directories(db.GetVideoThumbnailPath(2));
+    for (const int slot : {1, 2}) {
+        SCOPED_TRACE(slot);
+        Play(fmt::format("tap UIReplay.goListContent[{}]\ntap UIDialog.btnYes\nwait 1.5", slot));
+        EXPECT_TRUE(Shows("The video could not be saved."));
+        Play("tap UIDialog.btnOk");
+        EXPECT_FALSE(screen.existSlot(slot));
+        EXPECT_FALSE(Recorder().onPause);
+        EXPECT_TRUE(CanTap("UIReplay.btnRepBack"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(db.GetReplayJsonPath(2)))
+        << "the replay written before the picture is taken back";
+
+    // A slot file that is damaged plays nothing, and says so.
     db.SelectVideoSlot = 2;
     db.SaveVideoInfo(&Recorder().CurrentInfo);
     db.SelectVideoSlot = -1;

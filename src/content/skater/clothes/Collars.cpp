@@ -121,13 +121,16 @@ Vec3 tuckIntoHood(Vec3 point) {
     constexpr float kRoom = 0.86f;
     const float bearing = Degrees(std::atan2(-point.x, point.z));
     point.y = std::clamp(point.y, 1.51f, kHood[kBrowRow].y + 0.005f);
-    const HoodSlice* above = std::ranges::find_if(kHood, [&](const HoodSlice& slice) { return slice.y > point.y; });
-    const HoodSlice* below = above - 1;
-    const float part = (point.y - below->y) / (above->y - below->y);
-    if (std::abs(bearing) < Lerp(below->opening, above->opening, part) - 4) return point;
+    // The slices either side, by index: a point that is no number still finds two.
+    const auto found = std::ranges::find_if(kHood, [&](const HoodSlice& slice) { return slice.y > point.y; });
+    const std::ptrdiff_t upper = std::clamp<std::ptrdiff_t>(found - std::begin(kHood), 1, std::ssize(kHood) - 1);
+    const HoodSlice& below = kHood[upper - 1];
+    const HoodSlice& above = kHood[upper];
+    const float part = (point.y - below.y) / (above.y - below.y);
+    if (std::abs(bearing) < Lerp(below.opening, above.opening, part) - 4) return point;
 
-    const float width = Lerp(below->halfWidth, above->halfWidth, part);
-    const float depth = point.z > 0 ? Lerp(below->front, above->front, part) : Lerp(below->back, above->back, part);
+    const float width = Lerp(below.halfWidth, above.halfWidth, part);
+    const float depth = point.z > 0 ? Lerp(below.front, above.front, part) : Lerp(below.back, above.back, part);
     const float out = std::max(1.f, Length(Vec2(point.x / width, point.z / depth)) / kRoom);
     return {point.x / out, point.y, point.z / out};
 }
