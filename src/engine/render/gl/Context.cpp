@@ -18,6 +18,21 @@ extern "C" int dlclose(void* /*library*/) {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1\n";
 }
+
+// The driver loads LLVM, whose thread-local variables glibc keeps in a block it allocates with malloc when a thread
+// first touches them. The runtime watches __tls_get_addr to learn each such block, and where one starts 16 bytes past
+// a page it takes the 16 bytes before it for a header that old glibc put there. With our malloc those are the heap's
+// own chunk header, so the block seems to start at the id of the stack that allocated it, a small number, and the leak
+// check at exit dies reading there ("Tracer caught signal 11"). Only one chunk in 256 of LLVM's size sits so, and which
+// one the block gets shifts with what was allocated before, so this is rare. Not watching costs nothing: every chunk
+// that the loader allocates is a root of the leak check anyway (use_ld_allocations), so what such a block points to is
+// still reachable and real leaks still show. Runtimes from GCC 14 and Clang 17 on ask the heap where the block starts,
+// and no longer take the loader's chunks for roots, so they keep watching.
+#if defined(__clang__) ? __clang_major__ < 17 : __GNUC__ < 14
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
 #endif
 
 namespace velmora {
