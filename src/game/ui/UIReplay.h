@@ -92,6 +92,8 @@ private:
     // The pause and the guard go up with each of this screen's dialogs, and down with every way of closing it.
     void holdFor(const std::function<void()>& onClose);
     void release();
+    // After a dialog about the selected video, its panel again.
+    void backToInfo();
 
     void back();
     void toggleList();

@@ -238,14 +238,15 @@ void UIReplay::endCapVideo() {
 
 // ---- A saved video ----
 
+void UIReplay::backToInfo() {
+    release();
+    showInfo(true);
+}
+
 void UIReplay::askDelete() {
     showInfo(false);
-    const auto no = [this] {
-        release();
-        showInfo(true);
-    };
-    holdFor(no);
-    dialog->ActNo = no;
+    holdFor([this] { backToInfo(); });
+    dialog->ActNo = [this] { backToInfo(); };
     dialog->ActYes = [this] {
         release();
         DB& db = DB::instance();
@@ -264,14 +265,9 @@ void UIReplay::askDelete() {
 
 void UIReplay::edit() {
     if (isInRoom()) {
-        rep->ToPause(true);
         showInfo(false);
-        const auto ok = [this] {
-            release();
-            showInfo(true);
-        };
-        holdFor(ok);
-        dialog->ActOk = ok;
+        holdFor([this] { backToInfo(); });
+        dialog->ActOk = [this] { backToInfo(); };
         return dialog->PutDialogOk(
             Localized("Cannot be edited during multiplayer communication.", "マルチプレイ通信中は編集できません"));
     }
