@@ -135,46 +135,38 @@ TEST_F(EmbeddedCloudTest, ABadRequestFailsWithTheServicesCode) {
     textDate["VisitDate"] = CloudValue::S("1");
     CloudItem extraKey = key;
     extraKey["Ex"] = CloudValue::N(1);
-    struct Case {
-        const char* what;
-        std::function<void(Cloud&, Cloud::Done)> request;
-        const char* code;
+    const auto queryError = [&](CloudQuery query) {
+        const Items items = Query(std::move(query));
+        return items ? Error() : items.error;
     };
-    const Case cases[]{
-        {"an unknown table", [&](Cloud& c, Cloud::Done done) { c.PutItem("Nowhere", key, done); },
-         "ResourceNotFoundException"},
+    const struct {
+        const char* what;
+        std::function<Error()> request;
+        const char* code;
+    } cases[]{
+        {"an unknown table", [&] { return Put("Nowhere", key); }, "ResourceNotFoundException"},
         {"no range key",
-         [&](Cloud& c, Cloud::Done done) {
-             c.PutItem("SkateVisit", {{"OwnerName", CloudValue::S("ann")}}, done);
+         [&] {
+             return Put("SkateVisit", {{"OwnerName", CloudValue::S("ann")}});
          },
          "ValidationException"},
-        {"an empty hash key", [&](Cloud& c, Cloud::Done done) { c.PutItem("SkateVisit", Visit("", 1), done); },
-         "ValidationException"},
-        {"a range key of the wrong kind", [&](Cloud& c, Cloud::Done done) { c.PutItem("SkateVisit", textDate, done); },
-         "ValidationException"},
+        {"an empty hash key", [&] { return Put("SkateVisit", Visit("", 1)); }, "ValidationException"},
+        {"a range key of the wrong kind", [&] { return Put("SkateVisit", textDate); }, "ValidationException"},
         {"an update of a key",
-         [&](Cloud& c, Cloud::Done done) {
-             c.UpdateItem("SkateVisit", key, {{"VisitDate", CloudValue::N(2)}}, done);
+         [&] {
+             return Update("SkateVisit", key, {{"VisitDate", CloudValue::N(2)}});
          },
          "ValidationException"},
-        {"a key with more than the keys",
-         [&](Cloud& c, Cloud::Done done) { c.UpdateItem("SkateVisit", extraKey, {}, done); }, "ValidationException"},
-        {"a query of an unknown table",
-         [&](Cloud& c, Cloud::Done done) {
-             c.Query({.table = "Nowhere", .hash = CloudValue::S("ann")}, [done](Items items) { done(items.error); });
-         },
+        {"a key with more than the keys", [&] { return Update("SkateVisit", extraKey, {}); }, "ValidationException"},
+        {"a query of an unknown table", [&] { return queryError({.table = "Nowhere", .hash = CloudValue::S("ann")}); },
          "ResourceNotFoundException"},
         {"a range on a table without one",
-         [&](Cloud& c, Cloud::Done done) {
-             c.Query({"ParkPick", CloudValue::S("ann"), {{Compare::Equal, CloudValue::N(1)}}},
-                     [done](Items items) { done(items.error); });
+         [&] {
+             return queryError({"ParkPick", CloudValue::S("ann"), {{Compare::Equal, CloudValue::N(1)}}});
          },
          "ValidationException"},
     };
-    for (const Case& test : cases) {
-        EXPECT_EQ(CodeOf(Await<Error>(sandbox, [&](Cloud::Done done) { test.request(*cloud, done); })), test.code)
-            << test.what;
-    }
+    for (const auto& test : cases) EXPECT_EQ(CodeOf(test.request()), test.code) << test.what;
     EXPECT_THAT(Visits("ann"), IsEmpty());
 }
 
@@ -243,10 +235,12 @@ TEST_F(EmbeddedCloudTest, TheServerTimeIsTheLaunchsClockInMilliseconds) {
     EXPECT_EQ(other.error.code, "ResourceNotFoundException");
 }
 
+// Not even one made while requests are answering: a frame's answers are those of the requests made before it.
 TEST_F(EmbeddedCloudTest, ARequestAnswersInALaterFrameOrNeverOnceTheCloudIsGone) {
     std::vector<std::string> answers;
     cloud->PutItem("SkateVisit", Visit("ann", 1), [&](Error) {
         answers.push_back("first");
+        cloud->PutItem("SkateVisit", Visit("ann", 2), [&](Error) { answers.push_back("made while answering"); });
         throw std::runtime_error("a broken handler");
     });
     cloud->PutItem("Nowhere", {}, [&](Error error) { answers.push_back(CodeOf(error)); });
@@ -254,12 +248,15 @@ TEST_F(EmbeddedCloudTest, ARequestAnswersInALaterFrameOrNeverOnceTheCloudIsGone)
     sandbox.RunFrames(1);
     EXPECT_THAT(answers, ElementsAre("first", "ResourceNotFoundException"));
     EXPECT_THAT(sandbox.TakeLog(LogLevel::Exception), ElementsAre(HasSubstr("a broken handler")));
+    EXPECT_TRUE(cloud->IsBusy());
+    sandbox.RunFrames(1);
+    EXPECT_EQ(answers.back(), "made while answering");
     EXPECT_FALSE(cloud->IsBusy());
 
-    cloud->PutItem("SkateVisit", Visit("ann", 2), [&](Error) { answers.push_back("too late"); });
+    cloud->PutItem("SkateVisit", Visit("ann", 3), [&](Error) { answers.push_back("too late"); });
     cloud.reset();
     sandbox.RunFrames(1);
-    EXPECT_EQ(answers.size(), 2);
+    EXPECT_EQ(answers.size(), 3);
 }
 
 TEST_F(EmbeddedCloudTest, WithoutANetworkEveryRequestFails) {
