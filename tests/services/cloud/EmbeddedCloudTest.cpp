@@ -171,14 +171,14 @@ TEST_F(EmbeddedCloudTest, ABadRequestFailsWithTheServicesCode) {
 }
 
 TEST_F(EmbeddedCloudTest, AnItemIsGoneOnceItsExpiryHasPassed) {
-    CloudItem brief = Visit("ann", 1, 5);
-    brief[kCloudExpiry] = CloudValue::N(Seconds() + 1);
+    CloudItem shortLived = Visit("ann", 1, 5);
+    shortLived[kCloudExpiry] = CloudValue::N(Seconds() + 1);
     CloudItem lasting = Visit("ann", 2);
     lasting[kCloudExpiry] = CloudValue::N(Seconds() + 100);
     CloudItem expired = Visit("ann", 3);
     expired[kCloudExpiry] = CloudValue::N(Seconds() - 1);
-    for (const CloudItem& item : {brief, lasting, expired}) ASSERT_EQ(Failure(Put("SkateVisit", item)), "");
-    EXPECT_THAT(Visits("ann"), ElementsAre(brief, lasting));
+    for (const CloudItem& item : {shortLived, lasting, expired}) ASSERT_EQ(Failure(Put("SkateVisit", item)), "");
+    EXPECT_THAT(Visits("ann"), ElementsAre(shortLived, lasting));
 
     sandbox.RunSeconds(2);
     EXPECT_THAT(Visits("ann"), ElementsAre(lasting));
