@@ -9,6 +9,7 @@
 
 namespace velmora {
 
+class ConnectLambda;
 class ConnectLocal;
 class UIController;
 
@@ -20,6 +21,7 @@ public:
     // ---- Set by the scene ----
 
     Handle<ConnectLocal> connectLocal;
+    Handle<ConnectLambda> connectLambda;
     Handle<UIController> _uic;
 
     // ---- The login (ConnectLogin.cpp) ----
@@ -34,7 +36,10 @@ public:
     // An error's text, where it came from, and the game mode.
     void ErrorReport(const std::string& cd, const std::string& st, std::string_view md);
 
-    // TODO(ConnectLambda, ConnectDynamoDB, ConnectStrage): the cloud operations.
+    // The server's clock into DB's; exactly one of the two runs, once.
+    void GetUtcTime(Action actSuccess, Action actFailed);
+
+    // TODO(ConnectDynamoDB, ConnectStrage): the cloud's tables and objects.
 
     // ---- Registration and the local saves (ConnectSaves.cpp) ----
 

@@ -9,6 +9,7 @@
 #include "game/data/SaveKeys.h"
 #include "game/data/SavedValue.h"
 #include "game/online/Connect.h"
+#include "game/online/ConnectLambda.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UITerms.h"
 
@@ -71,15 +72,23 @@ void Connect::setGameInfoConst() {
     // TODO(ConnectDynamoDB): the owners whose parks record no visits.
 }
 
+void Connect::GetUtcTime(Action actSuccess, Action actFailed) {
+    Log::Info("GetUtcTime");
+    connectLambda->GetUtcTime(std::move(actSuccess), std::move(actFailed));
+}
+
+// The login waits for the server's clock, which falls back on the device's, so it never waits for ever.
 Routine Connect::checkUtcTimeCoroutine() {
-    // TODO(ConnectLambda): ask the server, and take the device's clock only when that fails.
     using Milliseconds = std::chrono::duration<double, std::milli>;
-    DB& db = DB::instance();
-    db.UtcMilSec = Milliseconds(Time::Utc() - DB::UNIX_EPOCH).count();
-    db.UtcSec = std::floor(db.UtcMilSec / 1000);
-    db.LastGetRealTime = Time::Real();
-    db.GapDeviceTime = Milliseconds(db.GetUtcTime(true).time_since_epoch() - Time::Local().time_since_epoch()).count();
-    co_return;
+    bool isConnecting = true;
+    const Action done = [&isConnecting] {
+        isConnecting = false;
+        DB& db = DB::instance();
+        db.GapDeviceTime =
+            Milliseconds(db.GetUtcTime(true).time_since_epoch() - Time::Local().time_since_epoch()).count();
+    };
+    GetUtcTime(done, done);
+    co_await WaitUntil([&isConnecting] { return !isConnecting; });
 }
 
 void Connect::ErrorReport(const std::string& /*cd*/, const std::string& /*st*/, std::string_view /*md*/) {
