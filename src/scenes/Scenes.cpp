@@ -9,6 +9,7 @@
 #include "game/modes/ProgressManager.h"
 #include "game/online/Connect.h"
 #include "game/online/ConnectLambda.h"
+#include "game/online/ConnectStrage.h"
 #include "game/park/ParkEditor.h"
 #include "game/replay/CameraController.h"
 #include "game/ui/GameSound.h"
@@ -49,6 +50,7 @@ void addConnector(Scene& scene, UIController& controller) {
     Connect& connect = connector.Add<Connect>();
     connect.connectLocal = connector.Add<ConnectLocal>();
     connect.connectLambda = connector.Add<ConnectLambda>();
+    connect.connectStrage = connector.Add<ConnectStrage>();
     connect._uic = controller;
 }
 

@@ -10,6 +10,8 @@
 namespace velmora {
 
 class ConnectLambda;
+class ConnectStrage;
+class Picture;
 class ConnectLocal;
 class UIController;
 
@@ -22,6 +24,7 @@ public:
 
     Handle<ConnectLocal> connectLocal;
     Handle<ConnectLambda> connectLambda;
+    Handle<ConnectStrage> connectStrage;
     Handle<UIController> _uic;
 
     // ---- The login (ConnectLogin.cpp) ----
@@ -39,7 +42,20 @@ public:
     // The server's clock into DB's; exactly one of the two runs, once.
     void GetUtcTime(Action actSuccess, Action actFailed);
 
-    // TODO(ConnectDynamoDB, ConnectStrage): the cloud's tables and objects.
+    // TODO(ConnectDynamoDB): the cloud's tables.
+
+    // ---- The shared objects (ConnectStorage.cpp); each calls one of its callbacks, once ----
+
+    // "f_" puts the player's face picture, "p_" the park's; any other prefix does nothing.
+    void SaveThumbnail(const std::string& prefix, std::string bytes, const Action& actEnd);
+    void SaveVideoThumbnail(int rid, std::string bytes, Action actSuccess, Action actFailed);
+    // The selected slot's replay file.
+    void SaveVideoJson(int rid, Action actSuccess, Action actFailed);
+    // The own park's file.
+    void SaveParkJson(Action actSuccess, Action actFailed);
+    void GetParkJson(std::string fileName, Action actSuccess, Action actFailed);
+    void GetFaceImage(Handle<Picture> imgObj, const std::string& name, bool isBot);
+    void GetParkImage(Handle<Picture> imgObj, const std::string& name);
 
     // ---- Registration and the local saves (ConnectSaves.cpp) ----
 
