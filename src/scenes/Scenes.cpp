@@ -8,6 +8,7 @@
 #include "game/modes/MissionManager.h"
 #include "game/modes/ProgressManager.h"
 #include "game/online/Connect.h"
+#include "game/online/ConnectDynamoDB.h"
 #include "game/online/ConnectLambda.h"
 #include "game/online/ConnectStrage.h"
 #include "game/park/ParkEditor.h"
@@ -51,6 +52,8 @@ void addConnector(Scene& scene, UIController& controller) {
     connect.connectLocal = connector.Add<ConnectLocal>();
     connect.connectLambda = connector.Add<ConnectLambda>();
     connect.connectStrage = connector.Add<ConnectStrage>();
+    connect.connectDynamoDB = connector.Add<ConnectDynamoDB>();
+    connect.connectDynamoDB->_uic = controller;
     connect._uic = controller;
 }
 

@@ -2,13 +2,16 @@
 // its "Connector" object, and DB::connect leads to it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "game/online/CloudItems.h"
 
 namespace velmora {
 
+class ConnectDynamoDB;
 class ConnectLambda;
 class ConnectStrage;
 class Picture;
@@ -25,6 +28,7 @@ public:
     Handle<ConnectLocal> connectLocal;
     Handle<ConnectLambda> connectLambda;
     Handle<ConnectStrage> connectStrage;
+    Handle<ConnectDynamoDB> connectDynamoDB;
     Handle<UIController> _uic;
 
     // ---- The login (ConnectLogin.cpp) ----
@@ -42,7 +46,16 @@ public:
     // The server's clock into DB's; exactly one of the two runs, once.
     void GetUtcTime(Action actSuccess, Action actFailed);
 
-    // TODO(ConnectDynamoDB): the cloud's tables.
+    // ---- Visits to another player's park (ConnectLogin.cpp) ----
+
+    std::optional<DDBVisit> visitCache;  // the one under way, not yet sent with its latest EX
+    int savedVisitEx = 0;                // the EX of the last one sent
+
+    // Adds EX earned in the visited park, opening a new visit for a new owner.
+    void Visit(int ex);
+    // Sends the visit when its EX has grown since it was last sent.
+    void SaveVisit();
+    void ClearVisitCache();
 
     // ---- The shared objects (ConnectStorage.cpp); each calls one of its callbacks, once ----
 
@@ -80,6 +93,7 @@ private:
     bool loadPlayer();
     void setGameInfoConst();
     Routine checkUtcTimeCoroutine();
+    Routine loginWithVisitors();
 };
 
 }  // namespace velmora
