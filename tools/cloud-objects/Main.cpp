@@ -34,7 +34,7 @@ Bounds boundsOf(const std::vector<Object*>& jibs) {
 // From above and to one side, the whole park in the square. A park that rises to a drop is seen from the far side of
 // the drop, so that it stands behind the rest.
 void aim(Camera& camera, const std::vector<Object*>& jibs) {
-    constexpr float kPitch = 28;  // degrees down
+    constexpr float kPitch = 32;  // degrees down
     const Bounds all = boundsOf(jibs);
     float yaw = 35;
     Bounds tallest;
@@ -49,7 +49,8 @@ void aim(Camera& camera, const std::vector<Object*>& jibs) {
 
     Object& eye = camera.Owner();
     eye.SetEulerAngles({kPitch, yaw, 0});
-    const float radius = Length(all.Size()) * 0.42f;
+    // The square sees the middle of the park; its corners may leave the picture.
+    const float radius = std::max({all.Size().x, all.Size().y, all.Size().z}) * 0.34f;
     const float distance = std::max(radius / std::tan(Radians(camera.fieldOfView / 2)), 20.f);
     eye.SetPosition(all.Center() - eye.Forward() * distance);
     camera.shadowFocus = distance;
