@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "game/online/CloudItems.h"
@@ -45,6 +46,13 @@ public:
 
     // The server's clock into DB's; exactly one of the two runs, once.
     void GetUtcTime(Action actSuccess, Action actFailed);
+
+    // ---- Released parks (ConnectParks.cpp) ----
+
+    // The player's release: as a featured owner's when the player is one, else as a new park. Its result is told.
+    void SendParkInfo();
+    // The new parks (isNew), or the featured ones, into DB's lists and their pictures into the slots.
+    void GetOtherUsers(bool isNew, std::vector<Handle<Picture>> imgThms, Action actSuccess, Action actFailed);
 
     // ---- Visits to another player's park (ConnectLogin.cpp) ----
 

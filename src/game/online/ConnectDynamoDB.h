@@ -43,6 +43,14 @@ public:
     // failure, after which the next walk goes on from the day that failed.
     void getNewParks(std::vector<Handle<Picture>> imgThms, Action actSuccess, Action actFailed);
 
+    // ---- Featured parks (ConnectDynamoDBPicks.cpp) ----
+
+    // DB::ListParkInfoPick from the built-in list, and its pictures into the slots; `actSuccess` runs once the first
+    // has come, or at once without slots. Nothing here can fail.
+    void getPickParksLocal(std::vector<Handle<Picture>> imgThms, Action actSuccess, Action actFailed);
+    // A featured owner's release: updates the owner's item, then puts the release as a new park.
+    void savePickPark(const DDBParkPick& pp);
+
     // ---- Error reports ----
 
     // A failure is dropped.

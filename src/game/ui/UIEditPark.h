@@ -109,6 +109,8 @@ private:
     void setThumCap();
     void toCapture();
     void toCaptureCancel();
+    void capturePark();
+    void endCap();
 };
 
 }  // namespace velmora

@@ -2,7 +2,9 @@
 #include "engine/scene/Object.h"
 #include "game/data/DB.h"
 #include "game/data/Language.h"
+#include "game/online/Connect.h"
 #include "game/replay/CameraController.h"
+#include "game/ui/PictureController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
 #include "game/ui/UIEditPark.h"
@@ -20,9 +22,17 @@ void UIEditPark::toRelease() {
             Localized("Release is up to once per day. Please wait until one day has passed since the last release.",
                       "パークの公開は1日に1回までです。前回の公開から1日経つまでお待ち下さい"));
     // The featured parks tell whether the owner's release is a featured one.
-    // TODO(ConnectDynamoDB): when DB::ListParkInfoPick is empty, fill it first with Connect::GetOtherUsers(false, {},
-    // ...) behind a loading dialog, telling of a failure with UIDialog::PutDialogFailed.
-    setThumCap();
+    if (!db.ListParkInfoPick.empty()) return setThumCap();
+    UIDialog& dialog = *uiController->dialog;
+    dialog.PutDialogLoading();
+    db.connect->GetOtherUsers(false, {}, WhileAlive([this, &dialog] {
+                                  dialog.RemoveDialogLoading();
+                                  setThumCap();
+                              }),
+                              WhileAlive([&dialog] {
+                                  dialog.RemoveDialogLoading();
+                                  dialog.PutDialogFailed();
+                              }));
 }
 
 void UIEditPark::setThumCap() {
@@ -42,14 +52,39 @@ void UIEditPark::toCaptureCancel() {
     cameraController->SetSlider(true);
 }
 
-// The board stays, so that the player may try again or cancel.
+// The board stays after a failure, so that the player may try again or cancel. The release time is stored once the
+// park file is up, whatever then becomes of the picture and the release item.
 void UIEditPark::toCapture() {
-    // TODO(ConnectStrage): upload the saved park with Connect::SaveParkJson behind a loading dialog. Once it is sent,
-    // DB::SetLastRelease at once, hide the capture board, and 0.1 s later take the park's picture
-    // (PictureController::TakePark), which writes the release item; 1 s after that, give the boards back as
-    // toCaptureCancel does, with a loading dialog until the result's dialog replaces it.
-    tell(Localized("Failed to data connection. Park information was not sent.",
-                   "通信に失敗しました\nパーク情報を送れませんでした"));
+    UIDialog& dialog = *uiController->dialog;
+    dialog.PutDialogLoading();
+    DB::instance().connect->SaveParkJson(WhileAlive([this, &dialog] {
+                                             DB::instance().SetLastRelease();
+                                             dialog.RemoveDialog();
+                                             captureBoard->SetActive(false);
+                                             CallLater("capturePark", 0.1f, &UIEditPark::capturePark);
+                                         }),
+                                         WhileAlive([this] {
+                                             tell(Localized("Failed to data connection. Park information was not sent.",
+                                                            "通信に失敗しました\nパーク情報を送れませんでした"));
+                                         }));
+}
+
+// The picture goes up first, and the release item follows it whether the picture made it or not.
+void UIEditPark::capturePark() {
+    uiController->pictureController->TakePark([](const std::string& jpeg) {
+        Connect& connect = *DB::instance().connect;
+        connect.SaveThumbnail("p_", jpeg, connect.WhileAlive([&connect] { connect.SendParkInfo(); }));
+    });
+    CallLater("endCap", 1, &UIEditPark::endCap);
+}
+
+void UIEditPark::endCap() {
+    RightBoard->SetActive(true);
+    UndoRedoBoard->SetActive(true);
+    cameraController->SetSlider(true);
+    captureBoard->SetActive(false);
+    UIDialog& dialog = *uiController->dialog;
+    if (!dialog.IsDialogActive()) dialog.PutDialogLoading();
 }
 
 }  // namespace velmora
