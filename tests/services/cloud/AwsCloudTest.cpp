@@ -261,8 +261,16 @@ TEST_F(AwsPeersTest, TablesRoundTrip) {
                                          {"WorkAmount", CloudValue::N(7)},
                                          {"Order", CloudValue::N(1000)}}));
 
-    EXPECT_EQ(ask(sandbox, [&](Answers& a) { cloud_->Scan("NoSuchTable", a.Items()); }).Code(),
-              "ResourceNotFoundException");
+    for (const char* unknown : {"NoSuchTable", "SkateError"}) {  // one that the service lacks, one the game does
+        EXPECT_EQ(ask(sandbox, [&](Answers& a) { cloud_->Scan(unknown, a.Items()); }).Code(),
+                  "ResourceNotFoundException");
+        EXPECT_EQ(ask(sandbox,
+                      [&](Answers& a) {
+                          cloud_->Query({unknown, CloudValue::S("u1")}, a.Items());
+                      })
+                      .Code(),
+                  "ResourceNotFoundException");
+    }
 }
 
 TEST_F(AwsPeersTest, ObjectsRoundTrip) {
@@ -404,6 +412,9 @@ TEST(AwsCloud, EachFailureAnswersOnceAndTheFrameNeverWaits) {
          },
          same("Network")},
         {"not HTTP", [](const FixtureRequest&) { return std::string("SSH-2.0-OpenSSH\r\n\r\n"); }, same("BadReply")},
+        {"too much",
+         [](const FixtureRequest&) { return std::string("HTTP/1.1 200 OK\r\nContent-Length: 9437184\r\n\r\n{"); },
+         same("TooLarge")},
         {"garbage in a good answer",
          [](const FixtureRequest&) { return HttpAnswer(200, "<html>}{"); },
          {"BadReply", "BadReply", "BadReply", "BadReply", "", "", ""}},

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <mutex>
-#include <stdexcept>
 #include <typeinfo>
 
 #include <nlohmann/json.hpp>
@@ -348,12 +347,21 @@ public:
     }
 
     void Query(CloudQuery query, ItemsDone done) override {
-        const CloudTable& table = tableNamed(query.table);
+        // The service would answer so too, had it been asked.
+        const auto fail = [&](std::string code, std::string message) {
+            answerNow([done = std::move(done), error = CloudError{std::move(code), std::move(message)}] {
+                done({std::nullopt, error});
+            });
+        };
+        const auto found = std::ranges::find(tables_, query.table, &CloudTable::name);
+        if (found == tables_.end()) return fail("ResourceNotFoundException", "the game has no table " + query.table);
+        const CloudTable& table = *found;
         std::string condition = "#h = :h";
         Json names{{"#h", table.hashKey}};
         Json values{{":h", encodeValue(query.hash)}};
         if (query.range) {
-            if (table.rangeKey.empty()) throw std::invalid_argument("the table " + table.name + " has no range key");
+            if (table.rangeKey.empty())
+                return fail("ValidationException", "the table " + table.name + " has no range key");
             static constexpr const char* kOperators[] = {"=", "<", "<=", ">", ">="};  // in the order of Compare
             condition += std::string(" AND #r ") + kOperators[static_cast<int>(query.range->compare)] + " :r";
             names["#r"] = table.rangeKey;
@@ -423,12 +431,6 @@ public:
     bool IsBusy() const override { return unanswered_ > 0; }
 
 private:
-    const CloudTable& tableNamed(const std::string& name) const {
-        const auto found = std::ranges::find(tables_, name, &CloudTable::name);
-        if (found == tables_.end()) throw std::invalid_argument("the cloud has no table named " + name);
-        return *found;
-    }
-
     Job tableJob(const std::string& action, const Json& body, std::function<Delivery(HttpExchange)> answer) {
         const Endpoint& endpoint = config_.tables;
         return {"dynamodb", endpoint,
