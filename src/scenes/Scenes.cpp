@@ -8,6 +8,9 @@
 #include "game/modes/MissionManager.h"
 #include "game/modes/ProgressManager.h"
 #include "game/online/Connect.h"
+#include "game/online/ConnectDynamoDB.h"
+#include "game/online/ConnectLambda.h"
+#include "game/online/ConnectStrage.h"
 #include "game/park/ParkEditor.h"
 #include "game/replay/CameraController.h"
 #include "game/ui/GameSound.h"
@@ -47,6 +50,10 @@ void addConnector(Scene& scene, UIController& controller) {
     Object& connector = scene.AddObject("Connector");
     Connect& connect = connector.Add<Connect>();
     connect.connectLocal = connector.Add<ConnectLocal>();
+    connect.connectLambda = connector.Add<ConnectLambda>();
+    connect.connectStrage = connector.Add<ConnectStrage>();
+    connect.connectDynamoDB = connector.Add<ConnectDynamoDB>();
+    connect.connectDynamoDB->_uic = controller;
     connect._uic = controller;
 }
 

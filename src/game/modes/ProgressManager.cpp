@@ -166,7 +166,8 @@ void ProgressManager::forceLeft() {
 void ProgressManager::onAppPause(bool paused) {
     const DB& db = DB::instance();
     if (Time::Now() < 1 || db.UserID.empty()) return;
-    // TODO(ConnectDynamoDB): pausing while skating in a visited park reports the visit so far.
+    // Pausing while skating in a visited park reports the visit so far.
+    if (paused && db.gameMode == OTHERPARK && !uiController->IsMenu()) db.connect->SaveVisit();
     if (!paused && db.gameMode != BATTLE && db.IsAllowMO == 1)
         CallLater("invokeDisconnect", 1, &ProgressManager::invokeDisconnect);
 }

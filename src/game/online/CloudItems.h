@@ -44,6 +44,32 @@ struct DDBVideo {
 };
 
 // "SkateVideoView": someone watched or liked a video.
+// "SkateVisit": a player's time in another's park, sent each time its EX has grown.
+struct DDBVisit {
+    std::string OwnerName;       // hash key; the park owner's user id
+    std::int64_t VisitDate = 0;  // range key
+    std::string VisitorName;     // a user id
+    std::string VisitorDisplayName;
+    std::string VisitorWear;
+    std::string VisitorTrick;
+    std::string VisitorParkOpen;  // "True" or "False"
+    int Ex = 0;                   // earned in the visit so far
+};
+
+// "SkateError": an error that a player's game logged.
+struct DDBErrorReport {
+    std::string Version;          // hash key
+    std::int64_t CreateDate = 0;  // range key
+    std::string UserName;         // a short user id
+    std::string UserDisplayName;
+    std::string Condition;
+    std::string StackTrace;
+    std::string GameMode;
+    std::string Device;
+    std::string OS;
+    int LoginCount = 0;
+};
+
 struct DDBVideoView {
     std::string OwnerName;      // hash key; a short user id
     std::int64_t ViewDate = 0;  // range key

@@ -2,13 +2,19 @@
 // its "Connector" object, and DB::connect leads to it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "game/online/CloudItems.h"
 
 namespace velmora {
 
+class ConnectDynamoDB;
+class ConnectLambda;
+class ConnectStrage;
+class Picture;
 class ConnectLocal;
 class UIController;
 
@@ -20,6 +26,9 @@ public:
     // ---- Set by the scene ----
 
     Handle<ConnectLocal> connectLocal;
+    Handle<ConnectLambda> connectLambda;
+    Handle<ConnectStrage> connectStrage;
+    Handle<ConnectDynamoDB> connectDynamoDB;
     Handle<UIController> _uic;
 
     // ---- The login (ConnectLogin.cpp) ----
@@ -34,7 +43,32 @@ public:
     // An error's text, where it came from, and the game mode.
     void ErrorReport(const std::string& cd, const std::string& st, std::string_view md);
 
-    // TODO(ConnectLambda, ConnectDynamoDB, ConnectStrage): the cloud operations.
+    // The server's clock into DB's; exactly one of the two runs, once.
+    void GetUtcTime(Action actSuccess, Action actFailed);
+
+    // ---- Visits to another player's park (ConnectLogin.cpp) ----
+
+    std::optional<DDBVisit> visitCache;  // the one under way, not yet sent with its latest EX
+    int savedVisitEx = 0;                // the EX of the last one sent
+
+    // Adds EX earned in the visited park, opening a new visit for a new owner.
+    void Visit(int ex);
+    // Sends the visit when its EX has grown since it was last sent.
+    void SaveVisit();
+    void ClearVisitCache();
+
+    // ---- The shared objects (ConnectStorage.cpp); each calls one of its callbacks, once ----
+
+    // "f_" puts the player's face picture, "p_" the park's; any other prefix does nothing.
+    void SaveThumbnail(const std::string& prefix, std::string bytes, const Action& actEnd);
+    void SaveVideoThumbnail(int rid, std::string bytes, Action actSuccess, Action actFailed);
+    // The selected slot's replay file.
+    void SaveVideoJson(int rid, Action actSuccess, Action actFailed);
+    // The own park's file.
+    void SaveParkJson(Action actSuccess, Action actFailed);
+    void GetParkJson(std::string fileName, Action actSuccess, Action actFailed);
+    void GetFaceImage(Handle<Picture> imgObj, const std::string& name, bool isBot);
+    void GetParkImage(Handle<Picture> imgObj, const std::string& name);
 
     // ---- Registration and the local saves (ConnectSaves.cpp) ----
 
@@ -59,6 +93,7 @@ private:
     bool loadPlayer();
     void setGameInfoConst();
     Routine checkUtcTimeCoroutine();
+    Routine loginWithVisitors();
 };
 
 }  // namespace velmora

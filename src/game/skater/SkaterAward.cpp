@@ -1,6 +1,7 @@
 // The EX that riding earns, about every minute and a half.
 #include "engine/scene/Time.h"
 #include "game/data/DB.h"
+#include "game/online/Connect.h"
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterScore.h"
 #include "game/ui/UIController.h"
@@ -38,7 +39,7 @@ void Skater::awardEx() {
     skeui->PutAddEx(addEx, score->Points, RoundToInt(score->SumExScore));
     score->Points = 0;
     score->SumExScore = 0;
-    // TODO(Connect): in a visited park, add the EX to the visit.
+    if (DB::instance().gameMode == DB::GameMode::OTHERPARK) DB::instance().connect->Visit(addEx);
     AdMobOpen& openAd = AdMobOpen::instance();
     if (DB::instance().gameMode != DB::GameMode::TOLL && !openAd.FlgOpenAdTryLoad) openAd.LoadAppOpenAd();
 }

@@ -3,6 +3,7 @@
 #include "engine/widgets/Button.h"
 #include "game/data/DB.h"
 #include "game/data/Language.h"
+#include "game/online/Connect.h"
 #include "game/replay/CameraController.h"
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterEdit.h"
@@ -63,9 +64,7 @@ void UIController::CaptureFace() {
     cameraController->SetCaptureFacePosition(skater->skedi->WearInfoes[outfit::kPerson].item);
     skater->Tra->Rotate({0, kPortraitTurn, 0});
     skater->skst->StopForCapture(true);
-    pictureController->TakeFace([](const std::string& /*jpeg*/) {
-        // TODO(ConnectStrage): Connect::SaveThumbnail("f_", jpeg), which uploads it as the player's face.
-    });
+    pictureController->TakeFace([](const std::string& jpeg) { DB::instance().connect->SaveThumbnail("f_", jpeg, {}); });
     CallLater("endCapFace", 0.5f, &UIController::endCapFace);
 }
 

@@ -10,6 +10,7 @@
 #include "game/data/DB.h"
 #include "game/data/Language.h"
 #include "game/modes/MissionManager.h"
+#include "game/online/Connect.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
 #include "game/ui/UIEx.h"
@@ -108,7 +109,7 @@ void UIMainMenu::toGoMyPark() {
     using enum DB::GameMode;
     DB& db = DB::instance();
     if (db.gameMode == OTHERPARK || db.gameMode == MISSIONPARK) {
-        // TODO(ConnectDynamoDB): SaveVisit.
+        if (db.gameMode == OTHERPARK) db.connect->SaveVisit();
         uiController->ShowInterstitial();
         if (db.gameMode == OTHERPARK) db.CurrentParkOwnerName = db.UserID;
         if (db.gameMode == MISSIONPARK) {

@@ -4,6 +4,7 @@
 #include "game/data/DB.h"
 #include "game/data/DBTrick.h"
 #include "game/data/Language.h"
+#include "game/online/Connect.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
 #include "game/ui/UIHeader.h"
@@ -60,7 +61,7 @@ void UIMainMenu::goBattle() {
     db.dbTrick->SaveQueueTricks();
     db.FluctCountBattle();
     db.CurrentParkOwnerName = db.UserID;
-    // TODO(ConnectDynamoDB): ClearVisitCache.
+    db.connect->ClearVisitCache();
     uiController->RemoveSkaters();
     db.gameMode = DB::GameMode::BATTLE;
     uiController->dialog->RemoveDialogLoading();

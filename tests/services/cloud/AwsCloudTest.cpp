@@ -316,7 +316,7 @@ TEST_F(AwsPeersTest, ObjectsRoundTrip) {
 TEST(AwsCloud, SignsWithTheIdentityPoolsCredentialsAndKeepsThem) {
     IdentityAndFunctions identity;
     Sandbox sandbox(optionsFor({identity.Url(), identity.Url(), identity.Url(), identity.Url()}));
-    const std::unique_ptr<Cloud> cloud = MakeAwsCloud(Settings::Current(), {});
+    const std::unique_ptr<Cloud> cloud = Cloud::Create(Settings::Current(), sandbox.Folder(), {});
 
     for (int i = 0; i < 3; ++i) {
         const Answers answers = ask(sandbox, [&](Answers& a) { cloud->Invoke("getUtcTime", "", a.Bytes()); });
@@ -347,18 +347,21 @@ TEST(AwsCloud, RefreshesCredentialsBeforeTheyExpire) {
 
 TEST(AwsCloud, RejectsSettingsThatItCannotUse) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"[cloud]\nidentity_pool = \"\"", "cloud.identity_pool"},
-        {"[cloud]\nidentity_pool = \"p\"\nregion = \"US East\"", "cloud.region"},
-        {"[cloud]\nidentity_pool = \"p\"\ntimeout = 0", "cloud.timeout"},
-        {"[cloud]\nidentity_pool = \"p\"\n[cloud.endpoints]\ns3 = \"http://example.com\"", "cloud.endpoints.s3"},
-        {"[cloud]\nidentity_pool = \"p\"\n[cloud.endpoints]\nlambda = \"ftp://127.0.0.1\"", "cloud.endpoints.lambda"},
-        {"[cloud]\nidentity_pool = \"p\"\n[cloud.endpoints]\ncognito = \"https://a/b\"", "cloud.endpoints.cognito"},
+        {"[cloud]\nbackend = \"aws\"\nidentity_pool = \"\"", "cloud.identity_pool"},
+        {"[cloud]\nbackend = \"aws\"\nidentity_pool = \"p\"\nregion = \"US East\"", "cloud.region"},
+        {"[cloud]\nbackend = \"aws\"\nidentity_pool = \"p\"\ntimeout = 0", "cloud.timeout"},
+        {"[cloud]\nbackend = \"aws\"\nidentity_pool = \"p\"\n[cloud.endpoints]\ns3 = \"http://example.com\"",
+         "cloud.endpoints.s3"},
+        {"[cloud]\nbackend = \"aws\"\nidentity_pool = \"p\"\n[cloud.endpoints]\nlambda = \"ftp://127.0.0.1\"",
+         "cloud.endpoints.lambda"},
+        {"[cloud]\nbackend = \"aws\"\nidentity_pool = \"p\"\n[cloud.endpoints]\ncognito = \"https://a/b\"",
+         "cloud.endpoints.cognito"},
     };
     for (const auto& [toml, key] : cases) {
         SCOPED_TRACE(toml);
         const Sandbox sandbox({.settings = toml});
         try {
-            MakeAwsCloud(Settings::Current(), {});
+            Cloud::Create(Settings::Current(), sandbox.Folder(), {});
             ADD_FAILURE() << "accepted";
         } catch (const SettingsError& error) {
             EXPECT_NE(std::string(error.what()).find(key), std::string::npos) << error.what();

@@ -1,0 +1,60 @@
+// The cloud's tables: visits to released parks and error reports here; the released parks, featured parks, videos
+// and grants in files of their own.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "game/online/CloudItems.h"
+#include "services/cloud/Cloud.h"
+
+namespace velmora {
+
+class Picture;
+class UIController;
+
+class ConnectDynamoDB final : public Component {
+public:
+    // ---- Set by the scene ----
+
+    Handle<UIController> _uic;
+
+    // ---- Visits (ConnectDynamoDBVisits.cpp) ----
+
+    // Puts one more item of the visit; a failure is dropped.
+    void saveVisit(const DDBVisit& v);
+    // The newest 100 visits to the own park, into DB::Visitors, newest first. `actFinished` runs once, also after a
+    // failure, which keeps the rows read so far.
+    void getVisit(Action actFinished);
+
+    // ---- Released parks (ConnectDynamoDBParks.cpp) ----
+
+    int decDays = 0;                   // the day of the walk's next query: 0 today, -1 yesterday
+    std::vector<DDBParkNew> newCache;  // what the walk has gathered, one park per owner
+    std::vector<DDBParkNew> listWork;  // the same by edit work
+
+    // Puts the release, and says how that went.
+    void saveNewPark(const DDBParkNew& pn);
+    // Walks back from today, a day a query, until it has a park for each slot or has read seven days; then ranks the
+    // eight parks with the most work first and the rest newest first into DB::ListParkInfoNew, and queues their
+    // pictures. `actSuccess` runs when the first picture has come, or at once when there is no park; `actFailed` on a
+    // failure, after which the next walk goes on from the day that failed.
+    void getNewParks(std::vector<Handle<Picture>> imgThms, Action actSuccess, Action actFailed);
+
+    // ---- Error reports ----
+
+    // A failure is dropped.
+    void saveError(const DDBErrorReport& e);
+
+    // The item's expiry for a keeping period, from the login's clock.
+    static CloudValue ExpiryIn(int days);
+    // "yyyyMMdd" of the server's day, that many days on.
+    static std::string ServerDay(int days = 0);
+
+private:
+    bool hasNewCache_ = false;  // a walk has begun at today in this scene
+};
+
+}  // namespace velmora
