@@ -5,6 +5,7 @@
 #include "content/park/EditorPictures.h"
 #include "content/park/Finishes.h"
 #include "content/park/MissionPictures.h"
+#include "content/park/PickPictures.h"
 #include "content/park/Posters.h"
 #include "content/park/Sea.h"
 #include "content/skater/OutfitPictures.h"
@@ -22,6 +23,7 @@ void RegisterContent() {
     RegisterCity();
     RegisterSea();
     RegisterMissionPictures();
+    RegisterPickPictures();
     RegisterEditorPictures();
     RegisterJibs();
     RegisterSounds();

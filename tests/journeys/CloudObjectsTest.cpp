@@ -112,7 +112,9 @@ TEST_F(CloudObjects, AVisitIsSentWhenItsExHasGrown) {
 
     std::vector<CloudItem> items;
     GameCloud().Query({.table = "SkateVisit", .hash = CloudValue::S(db.CurrentParkOwnerName), .newestFirst = true},
-                      [&items](CloudResult<std::vector<CloudItem>> found) { items = found.value.value_or({}); });
+                      [&items](CloudResult<std::vector<CloudItem>> found) {
+                          items = found.value.value_or(std::vector<CloudItem>{});
+                      });
     Settle();
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].at("Ex").text, "8");

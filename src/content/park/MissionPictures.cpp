@@ -2,8 +2,8 @@
 
 #include "content/park/City.h"
 #include "content/park/Finishes.h"
+#include "content/park/PictureBooth.h"
 #include "content/park/Sea.h"
-#include "content/park/Surroundings.h"
 #include "content/park/WhiteVoid.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
@@ -13,16 +13,12 @@
 #include "engine/scene/Scene.h"
 #include "game/data/DB.h"
 #include "game/data/TextTools.h"
-#include "game/park/JibCodec.h"
-#include "game/park/JibList.h"
-#include "game/park/ParkEditor.h"
 #include "game/skater/MissionStart.h"
 
 namespace velmora {
 namespace {
 
 constexpr glm::ivec2 kSize{576, 432};  // the pop-up's frame
-constexpr Layer kBooth{21};
 constexpr int kMissionCount = 20;
 
 enum class Setting { Ground, Roofs, Sea, Void };
@@ -31,18 +27,9 @@ Setting settingOf(int mission) {
     return mission < 5 ? Setting::Ground : mission < 10 ? Setting::Roofs : mission < 15 ? Setting::Sea : Setting::Void;
 }
 
-void addGround(Object& booth, int floor) {
-    constexpr float kTiling = 100;  // as the park's own ground has it
-    MaterialPtr finish = FloorFinish(floor);
-    auto tiled = MakeMaterial(*(finish ? finish : FloorFinish(kDefaultFloor)));
-    tiled->textureScale = Vec2(kTiling);
-    booth.AddChild("ground").Add<MeshRenderer>(GroundMesh(false), tiled).castShadows = false;
-    AddSurroundings(booth.AddChild("surroundings"));
-}
-
 void addSetting(Object& booth, int mission, int floor) {
     switch (settingOf(mission)) {
-        case Setting::Ground: addGround(booth, floor); break;
+        case Setting::Ground: AddBoothGround(booth, floor); break;
         case Setting::Roofs: AddCity(booth, /*isSolid=*/false); break;
         case Setting::Sea: AddSea(booth); break;
         case Setting::Void:
@@ -53,24 +40,6 @@ void addSetting(Object& booth, int mission, int floor) {
     }
     const bool isVoid = settingOf(mission) == Setting::Void;
     booth.Add<Sky>(isVoid ? Atmosphere::Void(kVoidColor, kVoidHaze) : Atmosphere{});
-}
-
-// The jibs as the park places them, without the rules that a ridden park needs.
-std::vector<Object*> addPark(Object& booth, const std::optional<JibListForJson>& park) {
-    std::vector<Object*> placed;
-    if (!park) return placed;
-    for (const JJ& row : park->parkInfo) {
-        const std::optional<Jib> jib = park->IsIntegerForm() ? DecodeJib(row) : DecodeOlderJib(row, std::nullopt);
-        const auto prefab = jib && !jib->IsHidden() ? JibList::GetPrefab(jib->idPrefab) : nullptr;
-        if (!prefab) continue;
-        Object& object = Scene::Current().Instantiate(*prefab, &booth);
-        object.SetPosition(jib->pos);
-        object.SetEulerAngles(jib->rot);
-        object.SetLocalScale(jib->sca);
-        ParkEditor::toChangeTexEach(object, jib->Materials());
-        placed.push_back(&object);
-    }
-    return placed;
 }
 
 // Looking the way the skater sets off, down over the start at the jibs that lie ahead of it. Without any, from
@@ -108,7 +77,7 @@ Image photograph(int mission) {
 
     Object& booth = Scene::Current().AddObject("missionBooth");
     addSetting(booth, mission, park ? park->idmg : kDefaultFloor);
-    const std::vector<Object*> jibs = addPark(booth, park);
+    const std::vector<Object*> jibs = AddBoothPark(booth, park);
 
     Camera& camera = booth.AddChild("camera").Add<Camera>();
     camera.SetEnabled(false);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Picture.h"
 #include "game/data/DB.h"
@@ -175,16 +176,7 @@ void ConnectStrage::GetImage(int picType, std::string fileName, Handle<Picture> 
 }
 
 void ConnectStrage::getImgRes(const std::string& fileName, Handle<Picture> imgObj, const Action& actSucceeded) {
-    TexturePtr texture;
-    if (IsObjectName(fileName)) {
-        try {
-            const Path file = AssetFolder() / "cloud" / nameBucketImgPick / (fileName + ".jpg");
-            if (const std::optional<std::string> bytes = ReadFile(file, kLargestPicture))
-                texture = textureOf(fileName, *bytes, sideOf(kPark));
-        } catch (const FileError& error) {
-            Log::Warning("{}", error.what());
-        }
-    }
+    TexturePtr texture = IsObjectName(fileName) ? Resources::Load<const Texture>("Texture/pick/" + fileName) : nullptr;
     if (!texture) Log::Info("{}", fileName);
     if (imgObj) imgObj->texture = std::move(texture);
     if (actSucceeded) actSucceeded();

@@ -1,6 +1,6 @@
 // The featured parks: 24 parks by chosen players, built into the game so that the park browser can list them without
-// asking the cloud. Each owner's park file and picture are the operators' objects "pjp_<owner>.json" and
-// "pp_<owner>.jpg"; the game's own copies of the parks are assets/parks/featured/<owner>.json.
+// asking the cloud. Each owner's park file is the operators' object "pjp_<owner>.json" (in the game, under
+// assets/cloud/vm-json-pick), and its picture the resource "Texture/pick/pp_<owner>".
 #pragma once
 
 #include <array>

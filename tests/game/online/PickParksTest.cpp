@@ -34,7 +34,7 @@ bool isUserId(std::string_view id) {
 }
 
 Path parkFile(std::string_view owner) {
-    return AssetFolder() / "parks" / "featured" / (std::string(owner) + ".json");
+    return AssetFolder() / "cloud" / "vm-json-pick" / ("pjp_" + std::string(owner) + ".json");
 }
 
 class PickParks : public testing::Test {
@@ -82,7 +82,7 @@ TEST_F(PickParks, TheStartPointsBelongToFeaturedOwners) {
 // Every park is one that a player could have built and released.
 TEST_F(PickParks, EachParkStaysWithinAPlayersPark) {
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(AssetFolder() / "parks" / "featured")) {
+    for (const auto& entry : std::filesystem::directory_iterator(AssetFolder() / "cloud" / "vm-json-pick")) {
         ++files;
         EXPECT_EQ(entry.path().extension(), ".json") << entry.path();
     }
