@@ -7,6 +7,7 @@
 #include "engine/render/Display.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/widgets/Screens.h"
+#include "game/online/GameCloud.h"
 
 namespace velmora {
 namespace {
@@ -88,6 +89,19 @@ Driver::Driver(const DriverOptions& options) {
     Log::Hook().Add(this, [this](const LogLine& line) { isClean_ &= line.level != LogLevel::Exception; });
     FrameLoop::Current().FinishLoading();
     RunFrame();
+    awaitCloud();
+}
+
+// The stepped clock waits for the embedded cloud, which answers in the next frame's poll: the answers come in frames
+// that take no time, so a run repeats whatever the cloud is asked meanwhile.
+void Driver::awaitCloud() {
+    constexpr int kPatience = 100;  // frames
+    if (!steppedClock_) return;
+    FrameLoop& loop = FrameLoop::Current();
+    for (int frame = 0; frame < kPatience && IsCloudBusy(); ++frame) {
+        if (loop.IsAppPaused() || loop.IsQuitRequested()) return;
+        loop.RunFrame(0);
+    }
 }
 
 Driver::~Driver() {
@@ -123,6 +137,7 @@ nlohmann::json Driver::Run(const std::string& command) {
         if (!kCommands.contains(name)) refuse("there is no command \"{}\"", name);
         (this->*kCommands.at(name))(words);
         words.End();
+        awaitCloud();
     } catch (const std::exception& error) {
         answer_ = {{"ok", false}, {"error", error.what()}};
         isClean_ = false;

@@ -57,6 +57,7 @@ private:
 
     Touch fingerOn(const std::string& widget);
     void feed(InputEvent event);
+    void awaitCloud();
 
     std::shared_ptr<SteppedClock> steppedClock_;  // null in real time
     FramePacer pacer_;

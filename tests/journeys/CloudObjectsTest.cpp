@@ -106,6 +106,7 @@ TEST_F(CloudObjects, AVisitIsSentWhenItsExHasGrown) {
     Facade().Visit(5);
     Facade().SaveVisit();
     Facade().SaveVisit();
+    Play("wait 0.1");  // the time of the send is the item's key
     Facade().Visit(3);
     Facade().SaveVisit();
     Settle();

@@ -32,4 +32,9 @@ Cloud& GameCloud() {
     return *cloud;
 }
 
+bool IsCloudBusy() {
+    const CloudHolder* holder = Launch::Current().Find<CloudHolder>();
+    return holder && holder->cloud && holder->cloud->IsBusy();
+}
+
 }  // namespace velmora

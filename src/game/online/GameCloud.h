@@ -10,5 +10,7 @@ namespace velmora {
 // Made on first use from the settings. Throws SettingsError when they name no usable cloud.
 Cloud& GameCloud();
 const std::vector<CloudTable>& GameTables();
+// Whether the launch's cloud has been made and has requests that have not answered.
+bool IsCloudBusy();
 
 }  // namespace velmora

@@ -199,12 +199,12 @@ TEST_F(EmbeddedCloudTest, ObjectsArePlayersOwnOrElseTheOperatorsWhoseKeysAreNeve
     ReplaceFile(operators / "secret", "secret");
 
     ASSERT_EQ(Failure(PutObject("vm-json-park", "pj_ann.json", "{}")), "");
-    ASSERT_EQ(Failure(PutObject("vm-img-face-bot", "../secret", "a player's")), "");
+    ASSERT_EQ(Failure(PutObject("vm-json-park", "../secret", "a player's")), "");
     EXPECT_EQ(Get("vm-json-park", "pj_ann.json").value, "{}");
-    EXPECT_EQ(Get("vm-img-face-bot", "../secret").value, "a player's") << "a key is only a name";
+    EXPECT_EQ(Get("vm-json-park", "../secret").value, "a player's") << "a key is only a name";
     EXPECT_EQ(Get("vm-img-face-bot", "f_bot").value, "bot face");
-    ASSERT_EQ(Failure(PutObject("vm-img-face-bot", "f_bot", "replaced")), "");
-    EXPECT_EQ(Get("vm-img-face-bot", "f_bot").value, "replaced");
+    EXPECT_EQ(CodeOf(PutObject("vm-img-face-bot", "f_bot", "replaced")), "AccessDenied") << "the operators' bucket";
+    EXPECT_EQ(Get("vm-img-face-bot", "f_bot").value, "bot face");
 
     const std::pair<std::string, std::string> outside[]{{"vm-img-face-bot", "f_none"},
                                                         {"vm-img-face-bot", "..\\secret"},

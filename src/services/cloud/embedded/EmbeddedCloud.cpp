@@ -1,5 +1,7 @@
 #include "services/cloud/embedded/EmbeddedCloud.h"
 
+#include <filesystem>
+
 #include <fmt/core.h>
 
 #include "engine/core/Guard.h"
@@ -125,6 +127,9 @@ void EmbeddedCloud::PutObject(std::string bucket, std::string key, std::string b
                             contentType = std::move(contentType)] {
         if (bytes.size() > kLargestObject)
             fail("TooLarge", fmt::format("{} bytes is too large an object", bytes.size()));
+        // A bucket that the operators fill is theirs alone, as a deployment's rights have it.
+        if (isPlainFileName(bucket) && std::filesystem::is_directory(operators_ / bucket))
+            fail("AccessDenied", fmt::format("{} is the operators' bucket", bucket));
         store().PutObject(bucket, key, bytes, contentType);
     });
 }
