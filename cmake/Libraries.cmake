@@ -4,6 +4,7 @@ find_package(PkgConfig REQUIRED)
 
 find_package(benchmark REQUIRED)
 find_package(CLI11 REQUIRED)
+find_package(CURL REQUIRED)
 find_package(date REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)

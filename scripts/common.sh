@@ -6,17 +6,32 @@ install_missing_packages() {
         return
     fi
 
-    local package missing=() as_root=()
+    local package missing=()
     for package in $(sed 's/#.*//' "$root/scripts/packages.txt"); do
         [[ $(dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null) =~ (^|$'\n')installed ]] ||
             missing+=("$package")
     done
-    [ ${#missing[@]} -gt 0 ] || return 0
+    [ ${#missing[@]} -eq 0 ] || apt_install "${missing[@]}"
+}
 
-    echo "Installing: ${missing[*]}"
+apt_install() {
+    local as_root=()
+    echo "Installing: $*"
     [ "$(id -u)" -eq 0 ] || as_root=(sudo)
     "${as_root[@]}" apt-get update
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$@"
+}
+
+# The table and object stand-ins that the cloud tests run, from npm, at the versions that tests/peers pins. Node and
+# npm come from Debian unless some other package already gave them.
+install_test_peers() {
+    if ! command -v npm >/dev/null; then
+        command -v dpkg-query >/dev/null || { echo "Install Node.js and npm yourself." >&2; return 1; }
+        apt_install nodejs npm
+    fi
+    local peers="$root/tests/peers"
+    [ "$peers/node_modules/.package-lock.json" -nt "$peers/package-lock.json" ] && return 0
+    npm ci --prefix "$peers" --no-audit --no-fund
 }
 
 # build PRESET [TARGET]

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/Settings.h"
+#include "services/cloud/aws/AwsCloud.h"
 #include "services/cloud/embedded/EmbeddedCloud.h"
 
 namespace velmora {
@@ -25,8 +26,7 @@ std::unique_ptr<Cloud> Cloud::Create(const Settings& settings, const Path& dataF
         return std::make_unique<EmbeddedCloud>(dataFolder / (folder.empty() ? "cloud" : folder),
                                                AssetFolder() / "cloud", std::move(tables));
     }
-    // TODO(AwsCloud): the real services.
-    if (backend == "aws") Settings::Reject(kBackend, "\"aws\" is not available yet");
+    if (backend == "aws") return MakeAwsCloud(settings, std::move(tables));
     Settings::Reject(kBackend, "must be \"embedded\" or \"aws\"");
 }
 

@@ -302,9 +302,9 @@ TEST(EmbeddedCloud, TwoLaunchesWriteToOneFileAtOnce) {
 }
 
 TEST(EmbeddedCloud, TheSettingsChooseTheBackEndAndTheFolder) {
-    for (const char* backend : {"aws", "cloudy"}) {
+    {
         Settings settings = Settings::Defaults();
-        settings.Override(fmt::format("[cloud]\nbackend = \"{}\"", backend), "test");
+        settings.Override("[cloud]\nbackend = \"cloudy\"", "test");
         EXPECT_THROW(
             {
                 try {

@@ -1,0 +1,79 @@
+// What the cloud tests stand the real services in for with: small HTTP servers of our own on loopback, and the
+// table and object stand-ins from npm in processes of their own.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace velmora {
+
+struct FixtureRequest {
+    std::string method;
+    std::string path;
+    std::map<std::string, std::string> headers;  // names in lower case
+    std::string body;
+};
+
+// Answers each request with the bytes that `answer` gives, as they are, then closes the connection. With nothing, it
+// says nothing and holds the connection open until the server ends.
+class FixtureServer {
+public:
+    using Answer = std::function<std::optional<std::string>(const FixtureRequest&)>;
+
+    explicit FixtureServer(Answer answer);
+    ~FixtureServer();
+
+    int Port() const { return port_; }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::vector<FixtureRequest> Requests() const;
+
+private:
+    void serve();
+
+    Answer answer_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stopping_ = false;
+    mutable std::mutex mutex_;
+    std::vector<FixtureRequest> requests_;
+    std::vector<int> held_;
+    std::thread thread_;
+};
+
+// An HTTP/1.1 answer with its length.
+std::string HttpAnswer(int status, const std::string& body, const std::string& headers = {});
+
+// A port on loopback that nothing listens on, for now.
+int FreePort();
+
+// Sends one request to a port on loopback and gives back the whole answer.
+std::string PostRaw(int port, const std::string& headers, const std::string& body);
+
+// A program that runs beside the test, stopped with it.
+class PeerProcess {
+public:
+    // Starts it and waits, at most a few seconds, for a line of its output that contains `ready`, which it keeps.
+    PeerProcess(const std::vector<std::string>& arguments, const std::string& ready);
+    ~PeerProcess();
+
+    const std::string& ReadyLine() const { return readyLine_; }
+
+private:
+    void stop();
+
+    int pid_ = -1;
+    int output_ = -1;
+    std::string readyLine_;
+    std::thread drain_;  // so that a peer that talks a lot never blocks on a full pipe
+};
+
+// Whether a program of that name is on the PATH.
+bool HasProgram(const std::string& name);
+
+}  // namespace velmora
