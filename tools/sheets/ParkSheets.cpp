@@ -5,6 +5,7 @@
 #include "content/jibs/JibKinds.h"
 #include "content/park/Finishes.h"
 #include "content/park/Posters.h"
+#include "engine/core/Files.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -13,6 +14,7 @@
 #include "game/data/DB.h"
 #include "game/data/DBJib.h"
 #include "game/data/TextTools.h"
+#include "game/online/PickParks.h"
 #include "game/park/JibList.h"
 #include "game/park/ParkEditor.h"
 #include "game/park/ParkGenerator.h"
@@ -122,6 +124,35 @@ const Sheet arenaSheet("arenas", [](Studio& studio) {
         const Vec3 slot = arenas::StartSlots(arena).front();
         const Vec3 eye(slot.x, landingHeight(slot) + kEyeHeight, slot.z);
         studio.Shoot("from a start line", sightOf({eye, eye + kForward * 30.f - kUp * 3.f}, 70));
+    }
+});
+
+// The featured parks from above, four to a row; the filter is the first row of the built-in list to show.
+const Sheet featuredSheet("featured", [](Studio& studio) {
+    studio.columns = 4;
+    studio.cell = {480, 360};
+    studio.floor->Destroy();
+    DB& db = DB::instance();
+    db.gameMode = DB::GameMode::OTHERPARK;
+    db.ParkID = 1;
+    ParkEditor& editor = AddPark(Scene::Current());
+    editor.Init();
+
+    const int first = ParseInt(studio.filter).value_or(0);
+    for (int row = first; row < std::min(first + 12, kPickParkCount); ++row) {
+        const std::string owner(kPickParks[row].ownerName);
+        const std::optional<std::string> text =
+            ReadFile(AssetFolder() / "cloud" / "vm-json-pick" / ("pjp_" + owner + ".json"));
+        editor.HidePark();
+        if (text) editor.deployPark(*text);
+        studio.sandbox.RunSeconds(1);
+        Bounds bounds;
+        for (Object* jib : editor.jibList->PlacedObjects()) {
+            for (MeshRenderer* part : jib->GetAllInChildren<MeshRenderer>()) bounds.Add(part->WorldBounds());
+        }
+        const float span = bounds.IsEmpty() ? 100 : std::max(bounds.Size().x, bounds.Size().z);
+        studio.Shoot(fmt::format("{} {}", row, kPickParks[row].ownerDisplayName),
+                     {bounds.IsEmpty() ? kZero : bounds.Center(), span * 1.25f, 30, 62, 50});
     }
 });
 
