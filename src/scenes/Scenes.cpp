@@ -29,6 +29,7 @@
 #include "scenes/screens/MainMenuScreen.h"
 #include "scenes/screens/MissionScreen.h"
 #include "scenes/screens/OutfitScreen.h"
+#include "scenes/screens/ParkBrowserScreen.h"
 #include "scenes/screens/ParkEditScreen.h"
 #include "scenes/screens/ReplayScreen.h"
 #include "scenes/screens/SettingsScreen.h"
@@ -71,6 +72,7 @@ void addScreens(Scene& scene, UIController& controller, ProgressManager& progres
     AddExchangeScreen(scene, controller);
     AddSettingsScreen(scene, controller);
     AddMissionList(scene, controller);
+    AddParkBrowser(scene, controller);
     AddParkEditScreen(scene, controller);
     AddAdScreen(scene, controller);
 }

@@ -106,7 +106,7 @@ void ConnectStrage::PostJsonVideo(std::string fileName, Action actSuccess, Actio
 
 // ---- Downloads ----
 
-void ConnectStrage::getText(const char* bucket, std::string fileName, std::function<void(std::string)> keep,
+void ConnectStrage::getText(const char* bucket, std::string fileName, std::function<bool(std::string)> keep,
                             Action actSuccess, Action actFailed) {
     if (!IsObjectName(fileName)) {
         Log::Error("{} is no object name", fileName);
@@ -118,7 +118,10 @@ void ConnectStrage::getText(const char* bucket, std::string fileName, std::funct
                                   Log::Error("failed: {}", describe(bytes.error));
                                   return actFailed ? actFailed() : void();
                               }
-                              keep(std::move(*bytes.value));
+                              if (!keep(std::move(*bytes.value))) {
+                                  Log::Error("failed: the object does not read");
+                                  return actFailed ? actFailed() : void();
+                              }
                               Log::Info("JsonSuccess");
                               if (actSuccess) actSuccess();
                           }));
@@ -131,8 +134,11 @@ void ConnectStrage::GetJsonPark(std::string fileName, Action actSuccess, Action 
     getText(
         bucket, std::move(fileName),
         [isBattle](std::string text) {
+            // Another player wrote it: a file that is no park fails here, and the park that is ridden now stays.
+            if (!ReadParkJson(text)) return false;
             DBJib& parks = *DB::instance().dbJib;
             (isBattle ? parks.JsonParkBattle : parks.JsonParkOther) = std::move(text);
+            return true;
         },
         std::move(actSuccess), std::move(actFailed));
 }
@@ -141,7 +147,10 @@ void ConnectStrage::GetJsonVideo(std::string fileName, Action actSuccess, Action
     Log::Info("JSON start: {}", fileName);
     getText(
         nameBucketJsonVideo, fileName,
-        [fileName](std::string text) { DB::instance().DictJsonVideo[fileName] = std::move(text); },
+        [fileName](std::string text) {
+            DB::instance().DictJsonVideo[fileName] = std::move(text);
+            return true;
+        },
         std::move(actSuccess), std::move(actFailed));
 }
 

@@ -76,7 +76,8 @@ private:
     // Starts the queue's next picture, unless it waits at its gate for the pictures before it.
     bool startNext(Queue& queue, int gate, int listSize, const std::function<void(int, Action)>& load);
     void postData(const char* bucket, std::string fileName, std::string data, Action actSuccess, Action actFailed);
-    void getText(const char* bucket, std::string fileName, std::function<void(std::string)> keep, Action actSuccess,
+    // `keep` tells whether the text was of use.
+    void getText(const char* bucket, std::string fileName, std::function<bool(std::string)> keep, Action actSuccess,
                  Action actFailed);
     // Calls it in the next frame, as an answer from the cloud would come.
     void later(Action action);

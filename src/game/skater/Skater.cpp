@@ -21,6 +21,7 @@
 #include "game/ui/GameSound.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIFlashMenu.h"
+#include "game/ui/UIOtherPark.h"
 #include "game/ui/UIReplay.h"
 #include "game/ui/UISkate.h"
 
@@ -110,7 +111,6 @@ void Skater::startBot() {
     skai = Owner().Require<SkaterAI>();
     skai->Init();
     // TODO(BattleManager): a battle's bot takes a bot record's outfit and tricks.
-    // TODO(UIPopGoPark): a visited park's bot takes the owner's outfit and tricks.
 
     DB& db = DB::instance();
     if (db.gameMode == DB::GameMode::MYPARK) {
@@ -118,6 +118,14 @@ void Skater::startBot() {
         SetReceiver();
         skst->ToState(IDLE);
         queueBotAir_ = db.dbTrick->GetRandomQueueTricks(1, 103);
+    } else if (db.gameMode == DB::GameMode::OTHERPARK) {
+        // The owner's stand-in rides their park as they dressed and with the tricks they had.
+        const UIPopGoPark& owner = *uiController->uiPopGoPark;
+        skedi->SetAllTexStr(owner.CurrentStrWear, false);
+        SetReceiver();
+        skst->ToState(IDLE);
+        queueBotAir_ = db.dbTrick->GetTrickQueueByStr(owner.CurrentStrTrick);
+        queueBotAirLv_ = DBTrick::GetTrickQueueLvByStr(owner.CurrentStrTrick);
     }
 }
 

@@ -23,6 +23,8 @@ class UIEx;
 class UIHeader;
 class UIMainMenu;
 class UIMissionPark;
+class UIOtherPark;
+class UIPopGoPark;
 class UIPopMissionPark;
 class UISetting;
 class UITerms;
@@ -48,6 +50,8 @@ public:
     Handle<UISetting> uiSetting;
     Handle<UIMissionPark> uiMissionPark;
     Handle<UIPopMissionPark> uiPopMisPark;
+    Handle<UIOtherPark> uiOtherPark;
+    Handle<UIPopGoPark> uiPopGoPark;
     Handle<MissionManager> missionManager;
     Handle<PictureController> pictureController;
     Handle<Button> BtnMenu, BtnBack;
@@ -100,7 +104,11 @@ public:
     void GoOtherPark(int parkId, bool isMyMul);
     // Leaves a shared room, for a new local skater on the same spot.
     void DisconnectMultiplay();
-    // TODO(UIOtherPark): OpenOtherPark, SetParkList and IsOnOtherList.
+    // The park browser. TODO(RoomClient): with multiplayer allowed and the featured list not yet loaded, go to the
+    // lobby first, which then calls SetParkList.
+    void OpenOtherPark();
+    void SetParkList();
+    bool IsOnOtherList() const;
 
     // ---- Advertising (UIControllerAds.cpp) ----
 
@@ -144,6 +152,7 @@ private:
     void closeMainMenu();
     void closeEditTrick();
     void closeMissions();
+    void closeOtherParks();
     void askToQuit();
 
     // UIControllerOutfit.cpp

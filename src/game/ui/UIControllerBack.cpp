@@ -14,6 +14,7 @@
 #include "game/ui/UIHeader.h"
 #include "game/ui/UIMainMenu.h"
 #include "game/ui/UIMissionPark.h"
+#include "game/ui/UIOtherPark.h"
 #include "game/ui/UISetting.h"
 
 namespace velmora {
@@ -36,7 +37,7 @@ void UIController::back() {
 
     // TODO(UITrickBattle): close the battle entry.
     if (uiMissionPark->IsActive()) return closeMissions();
-    // TODO(UIOtherPark): close the park browser.
+    if (uiOtherPark->IsActive()) return closeOtherParks();
     if (uiEditPark->IsActive()) return uiEditPark->BackAction();
     askToQuit();
 }
@@ -77,6 +78,13 @@ void UIController::closeEditTrick() {
 void UIController::closeMissions() {
     if (uiPopMisPark->IsPop()) return uiPopMisPark->Close();
     OpenMission(false);
+}
+
+void UIController::closeOtherParks() {
+    if (uiPopGoPark->IsPop()) return uiPopGoPark->ToPopClose();
+    uiOtherPark->ShowOtherParks(false);
+    // TODO(RoomClient): in the own park with multiplayer allowed, leave the lobby.
+    toMain();
 }
 
 void UIController::askToQuit() {

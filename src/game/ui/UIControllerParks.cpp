@@ -3,9 +3,11 @@
 #include "game/modes/ProgressManager.h"
 #include "game/modes/SkaterAI.h"
 #include "game/park/ParkEditor.h"
+#include "game/replay/CameraController.h"
 #include "game/skater/Skater.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIMainMenu.h"
+#include "game/ui/UIOtherPark.h"
 #include "game/ui/UISkate.h"
 
 namespace velmora {
@@ -23,7 +25,7 @@ void UIController::GoOtherPark(int parkId, bool isMyMul) {
     skater->ChangePark();
     OpenSkate();
     CallLater("ToEntry", 0.1f, &UIController::ToEntry);
-    // TODO(UIOtherPark): hide the park browser.
+    if (uiOtherPark->IsActive()) uiOtherPark->ShowOtherParks(false);
     ReWaitBanner();
     skater->skeui->ShowReplayBtns(db.gameMode != MISSIONPARK);
     // TODO(RoomClient), TODO(WordFilter): join the park's shared room if multiplayer is allowed, or leave a room.
@@ -38,6 +40,19 @@ void UIController::DisconnectMultiplay() {
     // TODO(UIPlayerBar), TODO(RoomClient): hide the player list, and disconnect.
     RemoveSkaters();
     progressManager->CreateSkater(at.x, at.y, at.z, false);
+}
+
+void UIController::OpenOtherPark() {
+    SetParkList();
+}
+
+void UIController::SetParkList() {
+    uiOtherPark->ShowOtherParks(true);
+    cameraController->SetTabParkPosition();
+}
+
+bool UIController::IsOnOtherList() const {
+    return uiOtherPark->IsActive();
 }
 
 void UIController::putBots(int count) {

@@ -37,7 +37,7 @@ void UIMainMenu::Init() {
 
     btnEditPark->onClick.Add(this, &UIMainMenu::ToEditPark);
     btnGoMission->onClick.Add(this, &UIMainMenu::ToGoMission);
-    btnGoOther->SetInteractable(false);   // TODO(UIOtherPark): toGoOtherPark.
+    btnGoOther->onClick.Add(this, &UIMainMenu::toGoOtherPark);
     btnGoOnline->SetInteractable(false);  // TODO(UITrickBattle): toOnlineBattle, with EnterBattle as its ActGoBattle.
     btnVisitor->SetInteractable(false);   // TODO(UIVisitor): toVisitor.
 
@@ -124,6 +124,12 @@ void UIMainMenu::toGoMyPark() {
         uiController->OpenSkate();
     }
     ShowBtns(false);
+}
+
+void UIMainMenu::toGoOtherPark() {
+    ShowBtns(false);
+    uiController->OpenOtherPark();
+    if (DB::instance().gameMode == DB::GameMode::OTHERPARK) DB::instance().connect->SaveVisit();
 }
 
 void UIMainMenu::ToGoMission() {
