@@ -164,7 +164,7 @@ void ConnectStrage::GetImage(int picType, std::string fileName, Handle<Picture> 
     FlgOnLoad = 1;
     ++loading_;
     const auto fail = [this, actFailed](const std::string& why) {
-        Log::Error("failed: {}", why);
+        Log::Warning("failed: {}", why);
         FlgOnLoad = -1;
         --loading_;
         if (actFailed) actFailed();

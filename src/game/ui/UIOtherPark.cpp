@@ -144,7 +144,6 @@ void UIPopGoPark::onCreate() {
 
 void UIPopGoPark::ShowPopup(bool isOpen, const std::string& uname, const std::string& dname, const std::string& wear,
                             const std::string& trick, TexturePtr sprite) {
-    constexpr float kAfterName = 50;  // units between the name and the tag that follows it
     if (uname != currentUserName) {
         Connect& connect = *DB::instance().connect;
         imgPark->texture = nullptr;
@@ -154,7 +153,6 @@ void UIPopGoPark::ShowPopup(bool isOpen, const std::string& uname, const std::st
         CurrentStrWear = wear;
         CurrentStrTrick = trick;
         connect.GetFaceImage(imgFace, uname, false);
-        rectTxPark->position.x = txName->PreferredWidth() + kAfterName;
         if (isOpen && sprite) {
             imgPark->texture = std::move(sprite);
         } else if (isOpen) {

@@ -116,8 +116,10 @@ void addPop(Widget& canvas, UIController& controller, UIPopGoPark& pop) {
              {28, Typeface::Bold, theme::kQuiet, anchor::kLeft});
     Widget& line = panel.AddChild("name", Placement::At(anchor::kTopLeft, {right, -40 - kFace - 64}, {420, 70}));
     pop.txName =
-        AddLabel(line, Placement::At(anchor::kLeft, {}, {300, 70}), "", {44, Typeface::Heavy, kWhite, anchor::kLeft});
-    Widget& tag = AddPlate(line, "UIPopGoPark.rectTxPark", Placement::At(anchor::kLeft, {}, {130, 48}),
+        AddLabel(line, Placement::At(anchor::kLeft, {}, {420, 70}), "", {44, Typeface::Heavy, kWhite, anchor::kLeft});
+    // Under the name, which may take the whole line.
+    Widget& tag = AddPlate(panel, "UIPopGoPark.rectTxPark",
+                           Placement::At(anchor::kTopLeft, {right, -40 - kFace - 144}, {130, 48}),
                            {theme::kCyan.WithAlpha(0.18f), kInfinity});
     AddLabel(tag, Placement::Fill(), {"PARK", "パーク"}, {26, Typeface::Heavy, theme::kCyan});
     pop.rectTxPark = tag;
