@@ -74,7 +74,8 @@ public:
     };
 
     Handle<Object> goShared, goShUpper, goShUnder;
-    Handle<Object> goShInfo;  // the panel's contents, once a video is shown
+    Handle<Object> goShInfo;   // the panel's contents, once a video is shown
+    Handle<Object> goShEmpty;  // says that there is nothing to show
     Handle<Widget> goShContent;
     Handle<ScrollView> contentRectShared;
     Handle<Object> goShLoading, rectShLoadRot;

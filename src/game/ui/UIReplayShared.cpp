@@ -223,6 +223,7 @@ void UIReplay::toggleShared() {
     DB::instance().connect->GetVideos(listImgShThms, WhileAlive([this] {
                                           showShLoading(false);
                                           const int count = int(std::ssize(DB::instance().ListShareVideo));
+                                          goShEmpty->SetActive(count == 0);
                                           for (int i = count; i < std::ssize(sharedThumbnails_); ++i)
                                               sharedThumbnails_[i].button->Owner().SetActive(false);
                                           setInfoSharePanel(0);
@@ -249,6 +250,7 @@ void UIReplay::MakeSharedList() {
     sharedThumbnails_.clear();
     listImgShThms.clear();
     goShInfo->SetActive(false);
+    goShEmpty->SetActive(false);
     contentRectShared->ScrollTo(0);
     for (int i = 0; i < kSharedThumbnails; ++i) {
         SharedThumbnail thumbnail = pfbThmVideo(*goShContent, i);
@@ -283,7 +285,7 @@ void UIReplay::setInfoSharePanel(int ind) {
     goShInfo->SetActive(true);
     txShDate->text = deviceDateText(video.MakeDate);
     txShName->text = video.UserDisplayName;
-    txShDetail->text = video.Detail;
+    txShDetail->text = video.Detail.empty() ? Localized("A quiet ten seconds", "静かな10秒間") : video.Detail;
     imgShThm->texture = ind < std::ssize(listImgShThms) ? listImgShThms[ind]->texture : nullptr;
     for (int i = 0; i < std::ssize(sharedThumbnails_); ++i) sharedThumbnails_[i].mark->SetActive(i == ind);
 
@@ -291,7 +293,7 @@ void UIReplay::setInfoSharePanel(int ind) {
     const bool isViewed = viewed != db.DictView.end();
     goShGoodImgY->SetActive(isViewed && viewed->second);
     goShGoodImg->SetActive(isViewed && !viewed->second);
-    btnShGood->SetInteractable(isViewed && !viewed->second);
+    btnShGood->SetInteractable(isViewed);
     selectShVideo = ind;
 }
 
@@ -366,7 +368,6 @@ void UIReplay::giveGood() {
     db.DictView[video->VideoID] = true;
     goShGoodImg->SetActive(false);
     goShGoodImgY->SetActive(true);
-    btnShGood->SetInteractable(false);
 }
 
 }  // namespace velmora

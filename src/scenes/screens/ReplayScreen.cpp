@@ -200,8 +200,9 @@ void addShared(Widget& canvas, UIReplay& screen) {
 
     Widget& upper = panel.AddChild("upper", Placement::Inset(36, 120, kSheet.x - 36 - kSharedGrid, 36));
     screen.goShUpper = upper.Owner();
-    AddLabel(upper, Placement::Fill(), {"No video has been shared today.", "今日はまだ動画が公開されていません"},
-             {.size = 32, .color = theme::kQuiet, .wraps = true});
+    screen.goShEmpty = Hidden(AddLabel(upper, Placement::Fill(),
+                                       {"No video has been shared today.", "今日はまだ動画が公開されていません"},
+                                       {.size = 32, .color = theme::kQuiet, .wraps = true}));
     Widget& content = upper.AddChild("UIReplay.goShContent", Placement::At(anchor::kTopLeft, {}, {}));
     content.Add<GridLayout>(kSharedColumns, Vec2(kSharedSide), Vec2(kSharedGap));
     screen.goShContent = content;
