@@ -133,6 +133,24 @@ TEST_F(SharedVideos, AReleasedVideoIsWatchedAndLikedByAnotherPlayer) {
     EXPECT_TRUE(Shows(std::to_string(record.numGood + 1)));
 }
 
+// Its files go up, then the item is refused: the record stays unreleased, and its id is free for the next release.
+TEST_F(SharedVideos, AVideoAboveLevelElevenIsNotReleased) {
+    LaunchAs(folder.Get(), 1);
+    OpenReplays();
+    Play("tap UIReplay.btnRepList\nwait 0.2\ntap UIReplay.goListContent[0]\ntap UIDialog.btnYes\nwait 1.5");
+    Play("tap UIDialog.btnOk\nwait 0.2\ntap UIReplay.goListContent[0]");
+    DB& db = DB::instance();
+    db.ListMyVideo.at(0).customLevel = 12;
+    Play("tap UIReplay.btnRelease");
+    Settle();
+    EXPECT_TRUE(Shows("Failed to data connection."));
+    Play("tap UIDialog.btnOk\nwait 0.2");
+    EXPECT_EQ(db.ListMyVideo.at(0).releaseId, -1);
+    EXPECT_TRUE(CanTap("UIReplay.btnRelease"));
+    EXPECT_FALSE(Player().skrep->onPause);
+    EXPECT_TRUE(Items("SkateVideo", ConnectDynamoDB::ServerDay()).empty());
+}
+
 // The list takes only what reads; a replay that does not read says so and leaves the list as it was, sending no view.
 TEST_F(SharedVideos, WhatStrangersWroteWrongIsLeftOutOrRefused) {
     LaunchAs(folder.Get(), 1);
