@@ -18,6 +18,7 @@ class ConnectStrage;
 class Picture;
 class ConnectLocal;
 class UIController;
+struct InfoMyVideo;
 
 class Connect final : public Component {
 public:
@@ -77,6 +78,17 @@ public:
     void GetParkJson(std::string fileName, Action actSuccess, Action actFailed);
     void GetFaceImage(Handle<Picture> imgObj, const std::string& name, bool isBot);
     void GetParkImage(Handle<Picture> imgObj, const std::string& name);
+
+    // ---- Shared videos (ConnectVideos.cpp) ----
+
+    // The saved record's video item; a level above 11 is refused at once, before any cloud work.
+    void SendVideo(const InfoMyVideo& info, Action actSuccess, Action actFailed);
+    // A view, or a like (isg), of a shared video. The own videos are counted on the device and never sent.
+    void SendVideoView(const DDBVideo& v, bool isg);
+    // DB::ListShareVideo, and up to as many of its pictures as there are slots.
+    void GetVideos(std::vector<Handle<Picture>> imgThms, Action actSuccess, Action actFailed);
+    // DB::Viewers; `actFinish` runs once, also after a failure.
+    void GetVideoView(Action actFinish);
 
     // ---- Registration and the local saves (ConnectSaves.cpp) ----
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,23 @@ public:
     // A featured owner's release: updates the owner's item, then puts the release as a new park.
     void savePickPark(const DDBParkPick& pp);
 
+    // ---- Videos and their views (ConnectDynamoDBVideos.cpp) ----
+
+    std::vector<DDBVideo> videoCache;   // what the video fetch has gathered, from today back
+    std::map<std::string, int> dictUC;  // videos counted for each player while the list is ranked
+
+    // Puts the release, its time taken now; one of the two actions runs.
+    void releaseVideo(const DDBVideo& v, Action actSuccess, Action actFailed);
+    // Puts one view or like; whatever becomes of it is not told.
+    void viewVideo(const DDBVideoView& v);
+    // Today's releases, and yesterday's as well when today has fewer than 100, ranked into DB::ListShareVideo, and
+    // their pictures queued into the slots. `actSuccess` runs when the first picture has come, or at once when there
+    // is no video; `actFailed` on a failure, after which the next fetch goes on from the day that failed.
+    void getVideos(std::vector<Handle<Picture>> imgThms, Action actSuccess, Action actFailed);
+    // The views and likes of the own videos since the last fetch that worked, into DB::Viewers, newest first.
+    // `actFinished` runs once, also after a failure, which leaves DB::Viewers empty.
+    void getVideoView(Action actFinished);
+
     // ---- Error reports ----
 
     // A failure is dropped.
@@ -62,7 +80,11 @@ public:
     static std::string ServerDay(int days = 0);
 
 private:
-    bool hasNewCache_ = false;  // a walk has begun at today in this scene
+    bool hasNewCache_ = false;    // a walk has begun at today in this scene
+    bool hasVideoCache_ = false;  // a video fetch has read today in this scene
+
+    // videoCache into DB::ListShareVideo.
+    void rankVideos();
 };
 
 }  // namespace velmora

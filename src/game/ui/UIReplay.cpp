@@ -24,10 +24,10 @@ void UIReplay::onCreate() {
     btnEdit->onClick.Add(this, &UIReplay::edit);
     btnRepOverwrite->onClick.Add(this, &UIReplay::askOverwrite);
     btnPlay->onClick.Add(this, &UIReplay::play);
-    // TODO(ConnectStrage, ConnectDynamoDB): the shared list and the release, which need the cloud; until then the
-    // screen has neither button.
-    btnRepShared->Owner().SetActive(false);
-    btnRelease->Owner().SetActive(false);
+    btnRelease->onClick.Add(this, &UIReplay::toRelease);
+    btnRepShared->onClick.Add(this, &UIReplay::toggleShared);
+    btnShPlay->onClick.Add(this, &UIReplay::playShared);
+    btnShGood->onClick.Add(this, &UIReplay::giveGood);
 }
 
 void UIReplay::onStart() {
@@ -66,10 +66,11 @@ void UIReplay::ShowReplay(bool iss) {
         if (!rep && skater) rep = skater->skrep;
         if (!dialog) dialog = uiController->dialog;
         MakeVideoList();
-        // TODO(ConnectDynamoDB): getViews, the view counts of the released videos.
+        getViews();
         return showOperator(true);
     }
     if (IsListOpen()) closeList();
+    if (IsSharedOpen()) closeShared();
 }
 
 void UIReplay::showOperator(bool iss) {
@@ -115,6 +116,7 @@ void UIReplay::release() {
 
 void UIReplay::back() {
     if (IsListOpen()) return closeList();
+    if (IsSharedOpen()) return closeShared();
     if (IsEditMode()) return leaveEdit();
     if (skater->OnRagdoll()) return;
     uiController->ShowSkateUI(true);
@@ -124,6 +126,7 @@ void UIReplay::back() {
 
 void UIReplay::toggleList() {
     if (IsListOpen()) return closeList();
+    if (IsSharedOpen()) goShared->SetActive(false);
     goList->SetActive(true);
     showOperator(false);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/online/CloudItems.h"
 #include "game/replay/DataRepFrames.h"
 #include "game/replay/InfoMyVideo.h"
 
@@ -63,6 +64,40 @@ public:
     Handle<UIDialog> dialog;
     bool isMulOut = false;  // a saved replay is played right after leaving a room
 
+    // ---- The shared videos (UIReplayShared.cpp) ----
+
+    // A thumbnail of the shared list, as the scene makes it.
+    struct SharedThumbnail {
+        Handle<Button> button;
+        Handle<Picture> picture;
+        Handle<Object> mark;  // on the one shown in the panel
+    };
+
+    Handle<Object> goShared, goShUpper, goShUnder;
+    Handle<Object> goShInfo;   // the panel's contents, once a video is shown
+    Handle<Object> goShEmpty;  // says that there is nothing to show
+    Handle<Widget> goShContent;
+    Handle<ScrollView> contentRectShared;
+    Handle<Object> goShLoading, rectShLoadRot;
+    int cntLoading = 0;
+    std::function<SharedThumbnail(Widget& content, int i)> pfbThmVideo;
+    std::vector<Handle<Picture>> listImgShThms;
+    Handle<Picture> imgShThm;
+    Handle<Label> txShDate, txShName, txShDetail;
+    Handle<Button> btnShPlay, btnShGood;
+    Handle<Object> goShGoodImg, goShGoodImgY;  // a Good can be given; it has been
+    int selectShVideo = 0;
+    std::string selectShJsonName;
+
+    void releaseFailed();
+    // Adds the views of the released videos: made up for the first hour, then counted from the cloud.
+    void getViews();
+    void MakeSharedList();
+    void setInfoSharePanel(int ind);
+    void showShLoading(bool iss);
+    void playFromShare();
+    bool IsSharedOpen() const;
+
     // Binds the screen to the player's skater.
     void Init(Skater& sk);
     void ShowReplay(bool iss);
@@ -88,6 +123,14 @@ public:
 private:
     void onStart() override;
     void onCreate() override;
+    void onFrame() override;
+
+    // TODO(RoomClient): whether the client is in a room.
+    static bool isInRoom() { return false; }
+    // The made date of a video on the device's clock, or the text itself when it does not read.
+    static std::string deviceDateText(const std::string& serverDate);
+    // After leaving a room, the skater that stays is the player's, and keeps the window ridden.
+    void rebindAfterRoom();
 
     // The pause and the guard go up with each of this screen's dialogs, and down with every way of closing it.
     void holdFor(const std::function<void()>& onClose);
@@ -114,8 +157,20 @@ private:
     void videoFailed();
     void refused();
 
+    void toRelease();
+    void released(int rid);
+    void countFetchedViews();
+    void toggleShared();
+    void closeShared();
+    void playShared();
+    // False after telling the player that the text does not read as a replay.
+    bool watchShared(const std::string& text);
+    void giveGood();
+    const DDBVideo* selectedShared() const;
+
     std::vector<SlotRow> rows_;
     std::vector<Handle<Object>> rowObjects_;
+    std::vector<SharedThumbnail> sharedThumbnails_;
     // What the selected slot held before a save, put back if the save goes no further than its replay file.
     std::optional<std::string> oldReplay_;
     bool pictureWritten_ = false;

@@ -30,11 +30,6 @@ constexpr int kMostSlots = 100;
 constexpr int kManySlots = 90;  // from which the dialog counts them
 constexpr int kSlotPrice = 50;  // X
 
-// TODO(RoomClient): whether the client is in a room.
-bool isInRoom() {
-    return false;
-}
-
 // A slot's picture as it is on the device, or nothing.
 TexturePtr slotPicture(int slot) {
     const Path file = DB::instance().GetVideoThumbnailPath(slot);
@@ -53,14 +48,14 @@ TexturePtr slotPicture(int slot) {
     return nullptr;
 }
 
-std::string deviceDateText(const std::string& serverDate) {
+}  // namespace
+
+std::string UIReplay::deviceDateText(const std::string& serverDate) {
     const std::optional<UtcTime> made = ParseUtcTime(serverDate);
     if (!made) return serverDate;
     const auto gap = std::chrono::milliseconds(static_cast<std::int64_t>(DB::instance().GapDeviceTime));
     return DateTimeText(LocalTime((*made - gap).time_since_epoch()));
 }
-
-}  // namespace
 
 void UIReplay::MakeVideoList() {
     for (const Handle<Object>& row : rowObjects_) {
@@ -97,7 +92,7 @@ void UIReplay::setInfoPanel(const InfoMyVideo* record) {
     txDate->text = deviceDateText(record->makeDate);
     txDetail->text = record->detail;
     const bool isReleased = record->releaseId >= 0;
-    // TODO(ConnectStrage, ConnectDynamoDB): the release button, shown for a video not yet released.
+    btnRelease->Owner().SetActive(!isReleased);
     txNumView->text = isReleased ? std::to_string(record->numView + record->numViewC) : "-";
     txNumGood->text = isReleased ? std::to_string(record->numGood + record->numGoodC) : "-";
 }
@@ -276,12 +271,14 @@ void UIReplay::edit() {
     goList->SetActive(false);
     showOperator(true);
     btnRepList->Owner().SetActive(false);
+    btnRepShared->Owner().SetActive(false);
     btnRepOverwrite->Owner().SetActive(true);
     rep->ToPause(false);
 }
 
 void UIReplay::leaveEdit() {
     btnRepList->Owner().SetActive(true);
+    btnRepShared->Owner().SetActive(true);
     btnRepOverwrite->Owner().SetActive(false);
     showOperator(false);
     goList->SetActive(true);
@@ -313,18 +310,22 @@ void UIReplay::play() {
     CallLater("playFromSlot", 0.1f, &UIReplay::playFromSlot);
 }
 
+void UIReplay::rebindAfterRoom() {
+    refugeCurrentData = rep->currentReplayData;
+    refugeCurrentInfo = rep->CurrentInfo;
+    for (const Handle<Skater>& other : DB::instance().Skaters) {
+        if (!other || other->IsOtherPeer) continue;
+        Init(*other);
+        break;
+    }
+    rep->currentReplayData = refugeCurrentData;
+    rep->CurrentInfo = refugeCurrentInfo;
+}
+
 void UIReplay::playFromSlot() {
     if (isMulOut) {
         Log::Info("MulOut in playFromSlot()");
-        refugeCurrentData = rep->currentReplayData;
-        refugeCurrentInfo = rep->CurrentInfo;
-        for (const Handle<Skater>& other : DB::instance().Skaters) {
-            if (!other || other->IsOtherPeer) continue;
-            Init(*other);
-            break;
-        }
-        rep->currentReplayData = refugeCurrentData;
-        rep->CurrentInfo = refugeCurrentInfo;
+        rebindAfterRoom();
     }
     showInfo(false);
     rep->ToPause(true);

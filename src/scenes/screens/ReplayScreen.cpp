@@ -138,6 +138,86 @@ void addList(Widget& canvas, UIReplay& screen) {
     addInfo(panel, screen);
 }
 
+constexpr float kSharedSide = 128;  // of a thumbnail in the shared list
+constexpr float kSharedGap = 10;
+constexpr int kSharedColumns = 6;
+constexpr float kSharedGrid = kSharedColumns * kSharedSide + (kSharedColumns - 1) * kSharedGap;
+constexpr float kSharedInfoWidth = kSheet.x - 36 - kSharedGrid - 24 - 36;
+
+UIReplay::SharedThumbnail addSharedThumbnail(Widget& content, int i) {
+    Widget& cell = AddPlate(content, "thmVideo" + std::to_string(i),
+                            Placement::At(anchor::kTopLeft, {}, Vec2(kSharedSide)), {theme::kNavy, kRadius / 2});
+    AddIcon(cell, Placement::Fill(), Icon::Movie, 48, theme::kQuiet.WithAlpha(0.4f));
+    UIReplay::SharedThumbnail made;
+    made.picture = cell.AddChild("thumbnail", Placement::Fill(3)).Add<Picture>();
+    made.mark = Hidden(AddPlate(cell, "selector", Placement::Fill(), {theme::kCyan, kRadius / 2, /*stroke=*/5}));
+    made.button = cell.Add<Button>();
+    return made;
+}
+
+// Twelve dots that fade behind the first, which the screen turns one dot at a time.
+Widget& addSpinner(Widget& parent) {
+    Widget& spinner = parent.AddChild("spinner", Placement::At(anchor::kCenter, {}, Vec2(140)));
+    for (int i = 0; i < 12; ++i) {
+        const float angle = Radians(30 * static_cast<float>(i));
+        const Placement dot = Placement::At(anchor::kCenter, Vec2(-std::sin(angle), std::cos(angle)) * 58.f, {20, 20});
+        AddPlate(spinner, "dot", dot, {theme::kCyan.WithAlpha(1 - static_cast<float>(i) / 13), kInfinity});
+    }
+    return spinner;
+}
+
+void addSharedInfo(Widget& under, UIReplay& screen) {
+    Widget& info = AddPlate(under, "info", Placement::Fill(), {theme::kPanel.WithAlpha(1), kRadius});
+    info.Add<Plate>(PlateStyle{theme::kCyan.WithAlpha(0.5f), kRadius, /*stroke=*/2});
+    screen.goShInfo = Hidden(info);
+    Widget& frame =
+        AddPlate(info, "frame", Placement::At(anchor::kTopLeft, {24, -24}, Vec2(170)), {theme::kNavy, kRadius / 2});
+    screen.imgShThm = frame.AddChild("UIReplay.imgShThm", Placement::Fill(3)).Add<Picture>();
+    screen.txShName = AddLabel(
+        info, Placement::At(anchor::kTopLeft, {214, -28}, {188, 100}), "",
+        {.size = 32, .face = Typeface::Heavy, .color = theme::kCyan, .align = anchor::kTopLeft, .wraps = true});
+    screen.txShDate = AddLabel(info, Placement::At(anchor::kTopLeft, {214, -140}, {188, 50}), "",
+                               {.size = 24, .color = theme::kQuiet, .align = anchor::kTopLeft});
+    screen.txShDetail = AddLabel(info, Placement::Inset(24, 216, 24, 220), "",
+                                 {.size = 30, .color = kWhite, .align = anchor::kTopLeft, .wraps = true});
+
+    const Vec2 button(kSharedInfoWidth - 48, 84);
+    screen.btnShPlay = AddButton(info, "UIReplay.btnShPlay", Placement::At(anchor::kBottom, {0, 116}, button),
+                                 {"WATCH", "見る"}, Emphasis::Main);
+    screen.btnShGood = AddButton(info, "UIReplay.btnShGood", Placement::At(anchor::kBottom, {0, 20}, button),
+                                 {"GOOD", "グッド"}, Emphasis::Plain);
+    Widget& good = screen.btnShGood->Owner().Require<Widget>();
+    screen.goShGoodImg =
+        Hidden(AddIcon(good, Placement::At(anchor::kLeft, {30, 0}, Vec2(52)), Icon::ThumbUp, 44, kWhite));
+    screen.goShGoodImgY =
+        Hidden(AddIcon(good, Placement::At(anchor::kLeft, {30, 0}, Vec2(52)), Icon::ThumbUp, 44, theme::kGold));
+}
+
+void addShared(Widget& canvas, UIReplay& screen) {
+    const auto [veil, panel] = AddSheet(canvas, "replayShared", kSheet, {"SHARED VIDEOS", "みんなの動画"});
+    veil.Owner().Require<Plate>().color.a = 0.15f;
+    screen.goShared = Hidden(veil);
+
+    Widget& upper = panel.AddChild("upper", Placement::Inset(36, 120, kSheet.x - 36 - kSharedGrid, 36));
+    screen.goShUpper = upper.Owner();
+    screen.goShEmpty = Hidden(AddLabel(upper, Placement::Fill(),
+                                       {"No video has been shared today.", "今日はまだ動画が公開されていません"},
+                                       {.size = 32, .color = theme::kQuiet, .wraps = true}));
+    Widget& content = upper.AddChild("UIReplay.goShContent", Placement::At(anchor::kTopLeft, {}, {}));
+    content.Add<GridLayout>(kSharedColumns, Vec2(kSharedSide), Vec2(kSharedGap));
+    screen.goShContent = content;
+    screen.contentRectShared = upper.Add<ScrollView>(content, ScrollAxis::Vertical);
+    screen.pfbThmVideo = addSharedThumbnail;
+
+    Widget& under = panel.AddChild("under", Placement::Inset(36 + kSharedGrid + 24, 120, 36, 36));
+    screen.goShUnder = under.Owner();
+    addSharedInfo(under, screen);
+
+    Widget& loading = panel.AddChild("loading", Placement::Inset(0, 120, 0, 0));
+    screen.goShLoading = Hidden(loading);
+    screen.rectShLoadRot = addSpinner(loading).Owner();
+}
+
 // While a saved replay is watched the whole screen is one button, which asks whether to stop.
 void addViewing(Widget& canvas, UIReplay& screen) {
     Widget& whole = canvas.AddChild("UIReplay.btnScreen", Placement::Fill());
@@ -162,6 +242,7 @@ void AddReplayScreen(Scene& scene, UIController& controller, ProgressManager& pr
     Widget& root = canvas.AddChild("replay", Placement::Fill());
     screen.GoReplay = Hidden(root);
     addList(root, screen);
+    addShared(root, screen);
     Widget& left = root.AddChild("left", Placement::Fill());
     screen.rectRepLeft = left;
     Widget& right = root.AddChild("right", Placement::Fill());
