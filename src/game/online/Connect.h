@@ -78,6 +78,13 @@ public:
     void GetFaceImage(Handle<Picture> imgObj, const std::string& name, bool isBot);
     void GetParkImage(Handle<Picture> imgObj, const std::string& name);
 
+    // ---- Operator grants (ConnectGrants.cpp) ----
+
+    // Collects the player's grant, if there is one; it shows its own dialogs.
+    void Compensation();
+    // How long the player took from the launch to the menu, and with how many EX gains.
+    void ReportTimeToMenu(int e, int m);
+
     // ---- Registration and the local saves (ConnectSaves.cpp) ----
 
     // Makes and stores a new player, all at once or not at all; isSuccessLogin tells which. It never writes over a

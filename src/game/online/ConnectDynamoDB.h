@@ -51,6 +51,19 @@ public:
     // A featured owner's release: updates the owner's item, then puts the release as a new park.
     void savePickPark(const DDBParkPick& pp);
 
+    // ---- Operator grants (ConnectDynamoDBGrants.cpp) ----
+
+    // Looks for the player's row among the grants, and pays a waiting grant once; a player without a row asks for
+    // one. It tells its outcome in the dialog.
+    void GetCompensation();
+    // Installs the restore file "pj_<suid>.json" as the own park when it reads as a park, then asks for a restart.
+    void restoreMyPark(int xnum, const std::string& suid);
+    // Puts the player's row with its expiry: a week for a request, a year otherwise. A failure is dropped;
+    // `actSaved` runs after a success.
+    void SaveCompensation(int numX, int p, const Action& actSaved = {});
+    void saveCompensation(int numX, int p, const CloudValue& ett, const Action& actSaved = {});
+    void SaveTimeToMenu(int e, int m);
+
     // ---- Error reports ----
 
     // A failure is dropped.
@@ -62,6 +75,10 @@ public:
     static std::string ServerDay(int days = 0);
 
 private:
+    void getCompensation();
+    void collect(const DDBCompensation& grant);
+    void saveTimeToMenu(int e, int m);
+
     bool hasNewCache_ = false;  // a walk has begun at today in this scene
 };
 
