@@ -36,6 +36,7 @@
 #include "scenes/screens/TermsScreen.h"
 #include "scenes/screens/TrickRows.h"
 #include "scenes/screens/TrickScreen.h"
+#include "scenes/screens/VisitorScreen.h"
 
 namespace velmora {
 namespace {
@@ -73,6 +74,7 @@ void addScreens(Scene& scene, UIController& controller, ProgressManager& progres
     AddMissionList(scene, controller);
     AddParkEditScreen(scene, controller);
     AddAdScreen(scene, controller);
+    AddVisitorList(scene, controller);
 }
 
 void buildSoloPark(Scene& scene) {
@@ -103,6 +105,7 @@ void buildSoloPark(Scene& scene) {
 void RegisterScenes() {
     RegisterSkaterPeer();
     RegisterTrickRows();
+    RegisterVisitorRows();
     Scene::Register("SoloPark", buildSoloPark);
 }
 

@@ -26,6 +26,7 @@ class UIMissionPark;
 class UIPopMissionPark;
 class UISetting;
 class UITerms;
+class UIVisitor;
 class Widget;
 
 class UIController : public Component {
@@ -48,6 +49,7 @@ public:
     Handle<UISetting> uiSetting;
     Handle<UIMissionPark> uiMissionPark;
     Handle<UIPopMissionPark> uiPopMisPark;
+    Handle<UIVisitor> uiVisitor;
     Handle<MissionManager> missionManager;
     Handle<PictureController> pictureController;
     Handle<Button> BtnMenu, BtnBack;

@@ -15,6 +15,7 @@
 #include "game/ui/UIMainMenu.h"
 #include "game/ui/UIMissionPark.h"
 #include "game/ui/UISetting.h"
+#include "game/ui/UIVisitor.h"
 
 namespace velmora {
 
@@ -22,7 +23,8 @@ void UIController::back() {
     if (dialog->IsDialogActive()) dialog->RemoveDialogWithoutLoad();
     if (DB::instance().gameMode == DB::GameMode::BATTLE || onCapture_) return;
 
-    // TODO(UIVisitor): close the park pop-up, or else the visitor list.
+    // TODO(UIPopGoPark): close the park pop-up first, when it is open.
+    if (uiVisitor->IsActive()) return uiVisitor->Close();
     if (uiEx->Owner().IsActive()) {
         uiEx->Owner().SetActive(false);
         return uiHeader->ShowOver(false);
@@ -46,7 +48,7 @@ void UIController::closeSettings() {
     uiSetting->Owner().SetActive(false);
     DB::instance().SaveSettings();
     switchBots();
-    // TODO(UIVisitor): ResetTextOnClose.
+    uiVisitor->ResetTextOnClose();
 }
 
 void UIController::closeMainMenu() {

@@ -52,6 +52,7 @@ private:
     void toGoMyPark();
     void toClass();
     void toSetting();
+    void toVisitor();
     void ToEx();
 
     // UIMainMenuBattle.cpp
