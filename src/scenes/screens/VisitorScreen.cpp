@@ -84,9 +84,9 @@ void AddVisitorList(Scene& scene, UIController& controller) {
     visitor.uiController = controller;
     controller.uiVisitor = visitor;
 
-    AddIcon(panel, Placement::At(anchor::kTopRight, {-210, -44}, Vec2(56)), Icon::People, 50, theme::kCyan);
-    visitor.txVisitorNum = AddLabel(panel, Placement::At(anchor::kTopRight, {-40, -40}, {160, 64}), "",
-                                    {48, Typeface::Heavy, kWhite, anchor::kRight});
+    AddIcon(panel, Placement::At(anchor::kTopRight, {-214, -44}, Vec2(56)), Icon::People, 50, theme::kCyan);
+    visitor.txVisitorNum = AddLabel(panel, Placement::At(anchor::kTopRight, {-28, -40}, {176, 64}), "",
+                                    {48, Typeface::Heavy, kWhite, anchor::kLeft});
     addColumnTitles(panel, visitor);
     addList(panel, visitor);
     addInvitation(panel, visitor);
