@@ -37,6 +37,7 @@
 #include "scenes/screens/TermsScreen.h"
 #include "scenes/screens/TrickRows.h"
 #include "scenes/screens/TrickScreen.h"
+#include "scenes/screens/VisitorScreen.h"
 
 namespace velmora {
 namespace {
@@ -75,6 +76,7 @@ void addScreens(Scene& scene, UIController& controller, ProgressManager& progres
     AddParkBrowser(scene, controller);
     AddParkEditScreen(scene, controller);
     AddAdScreen(scene, controller);
+    AddVisitorList(scene, controller);
 }
 
 void buildSoloPark(Scene& scene) {
@@ -105,6 +107,7 @@ void buildSoloPark(Scene& scene) {
 void RegisterScenes() {
     RegisterSkaterPeer();
     RegisterTrickRows();
+    RegisterVisitorRows();
     Scene::Register("SoloPark", buildSoloPark);
 }
 

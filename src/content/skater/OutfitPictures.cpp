@@ -187,6 +187,8 @@ void RegisterOutfitPictures() {
     addFamily("Thumbnail/wear/choice/", choiceImage);
     Resources::Add<const Texture>(kNothingPicture, [] { return asTexture("nothing", ringImage(true)); });
     Resources::Add<const Texture>(kPlainPicture, [] { return asTexture("plain", ringImage(false)); });
+    Resources::Add<const Texture>(kDefaultFacePicture,
+                                  [] { return asTexture("default face", photograph(kDefaultOutfit, kBust)); });
 }
 
 std::string ItemPicture(int row, int item, Body wearer) {

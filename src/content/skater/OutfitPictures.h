@@ -18,5 +18,7 @@ std::string OffPicture(int row);
 std::string ChoicePicture(outfit::Option option, int set, int choice);
 inline const std::string kNothingPicture = "Thumbnail/wear/nothing";
 inline const std::string kPlainPicture = "Thumbnail/wear/plain";
+// The face of a player who wears the outfit that every player starts in, as lists of players show it.
+inline const std::string kDefaultFacePicture = "Texture/ui/thm0";
 
 }  // namespace velmora

@@ -12,6 +12,7 @@
 #include "game/data/NewPlayer.h"
 #include "game/data/TextTools.h"
 #include "game/modes/SkaterAI.h"
+#include "game/online/Connect.h"
 #include "game/skater/Skater.h"
 
 namespace velmora {
@@ -97,7 +98,7 @@ void DB::CheckScreenRatio() {
 
 void DB::ReportMenu(bool addCntEx) {
     if (addCntEx) ++cntEx;
-    // TODO(Connect): ReportTimeToMenu(cntEx, timeToMenu), which needs ConnectDynamoDB.
+    connect->ReportTimeToMenu(cntEx, timeToMenu);
 }
 
 void DB::ShowMemotyProfiler() {

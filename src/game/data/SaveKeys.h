@@ -26,6 +26,7 @@ inline constexpr std::string_view kExRecover = "EX_RECOVER";
 inline constexpr std::string_view kCountBattle = "COUNT_BATTLE";
 inline constexpr std::string_view kBattleRecover = "CB_RECOVER";
 inline constexpr std::string_view kParkMove = "PARK_MOVE";
+inline constexpr std::string_view kGrantUnmarked = "GRANT_UNMARKED";
 
 // ---- Plain: ZDatabase::Write ----
 inline constexpr std::string_view kLoginCount = "LOGIN_COUNT";

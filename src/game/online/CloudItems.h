@@ -78,4 +78,20 @@ struct DDBVideoView {
     int Good = 0;  // 1 for a like
 };
 
+// "SkateCompensation": a grant from the operators, or the player's request for one.
+struct DDBCompensation {
+    // What the row is, and what collecting it does.
+    enum State : int {
+        kRequest = -1,   // written by the game; nothing
+        kX = 0,          // adds X to the free X
+        kTaken = 1,      // says so
+        kXAndPark = 10,  // adds X, and restores the park from the operators' file
+        kCoin = 20,      // adds X coins
+    };
+
+    std::string UserName;  // hash key; a short user id
+    int X = 0;             // range key; X, or coins for a coin grant
+    int Progress = kRequest;
+};
+
 }  // namespace velmora

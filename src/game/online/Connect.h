@@ -90,6 +90,13 @@ public:
     // DB::Viewers; `actFinish` runs once, also after a failure.
     void GetVideoView(Action actFinish);
 
+    // ---- Operator grants (ConnectGrants.cpp) ----
+
+    // Collects the player's grant, if there is one; it shows its own dialogs.
+    void Compensation();
+    // How long the player took from the launch to the menu, and with how many EX gains.
+    void ReportTimeToMenu(int e, int m);
+
     // ---- Registration and the local saves (ConnectSaves.cpp) ----
 
     // Makes and stores a new player, all at once or not at all; isSuccessLogin tells which. It never writes over a

@@ -69,6 +69,19 @@ public:
     // `actFinished` runs once, also after a failure, which leaves DB::Viewers empty.
     void getVideoView(Action actFinished);
 
+    // ---- Operator grants (ConnectDynamoDBGrants.cpp) ----
+
+    // Looks for the player's row among the grants, and pays a waiting grant once; a player without a row asks for
+    // one. It tells its outcome in the dialog.
+    void GetCompensation();
+    // Installs the restore file "pj_<suid>.json" as the own park when it reads as a park, then asks for a restart.
+    void restoreMyPark(int xnum, const std::string& suid);
+    // Puts the player's row with its expiry: a week for a request, a year otherwise. A failure is dropped;
+    // `actSaved` runs after a success.
+    void SaveCompensation(int numX, int p, const Action& actSaved = {});
+    void saveCompensation(int numX, int p, const CloudValue& ett, const Action& actSaved = {});
+    void SaveTimeToMenu(int e, int m);
+
     // ---- Error reports ----
 
     // A failure is dropped.
@@ -80,11 +93,14 @@ public:
     static std::string ServerDay(int days = 0);
 
 private:
-    bool hasNewCache_ = false;    // a walk has begun at today in this scene
-    bool hasVideoCache_ = false;  // a video fetch has read today in this scene
-
+    void getCompensation();
+    void collect(const DDBCompensation& grant);
+    void saveTimeToMenu(int e, int m);
     // videoCache into DB::ListShareVideo.
     void rankVideos();
+
+    bool hasNewCache_ = false;    // a walk has begun at today in this scene
+    bool hasVideoCache_ = false;  // a video fetch has read today in this scene
 };
 
 }  // namespace velmora

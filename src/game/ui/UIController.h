@@ -28,6 +28,7 @@ class UIPopGoPark;
 class UIPopMissionPark;
 class UISetting;
 class UITerms;
+class UIVisitor;
 class Widget;
 
 class UIController : public Component {
@@ -52,6 +53,7 @@ public:
     Handle<UIPopMissionPark> uiPopMisPark;
     Handle<UIOtherPark> uiOtherPark;
     Handle<UIPopGoPark> uiPopGoPark;
+    Handle<UIVisitor> uiVisitor;
     Handle<MissionManager> missionManager;
     Handle<PictureController> pictureController;
     Handle<Button> BtnMenu, BtnBack;

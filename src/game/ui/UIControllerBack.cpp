@@ -16,6 +16,7 @@
 #include "game/ui/UIMissionPark.h"
 #include "game/ui/UIOtherPark.h"
 #include "game/ui/UISetting.h"
+#include "game/ui/UIVisitor.h"
 
 namespace velmora {
 
@@ -23,7 +24,7 @@ void UIController::back() {
     if (dialog->IsDialogActive()) dialog->RemoveDialogWithoutLoad();
     if (DB::instance().gameMode == DB::GameMode::BATTLE || onCapture_) return;
 
-    // TODO(UIVisitor): close the park pop-up, or else the visitor list.
+    if (uiVisitor->IsActive()) return uiPopGoPark->IsPop() ? uiPopGoPark->ToPopClose() : uiVisitor->Close();
     if (uiEx->Owner().IsActive()) {
         uiEx->Owner().SetActive(false);
         return uiHeader->ShowOver(false);
@@ -47,7 +48,7 @@ void UIController::closeSettings() {
     uiSetting->Owner().SetActive(false);
     DB::instance().SaveSettings();
     switchBots();
-    // TODO(UIVisitor): ResetTextOnClose.
+    uiVisitor->ResetTextOnClose();
 }
 
 void UIController::closeMainMenu() {

@@ -16,6 +16,7 @@
 #include "game/ui/UIEx.h"
 #include "game/ui/UIHeader.h"
 #include "game/ui/UISetting.h"
+#include "game/ui/UIVisitor.h"
 
 namespace velmora {
 namespace {
@@ -39,7 +40,7 @@ void UIMainMenu::Init() {
     btnGoMission->onClick.Add(this, &UIMainMenu::ToGoMission);
     btnGoOther->onClick.Add(this, &UIMainMenu::toGoOtherPark);
     btnGoOnline->SetInteractable(false);  // TODO(UITrickBattle): toOnlineBattle, with EnterBattle as its ActGoBattle.
-    btnVisitor->SetInteractable(false);   // TODO(UIVisitor): toVisitor.
+    btnVisitor->onClick.Add(this, &UIMainMenu::toVisitor);
 
     const DB& db = DB::instance();
     SetClassOnBtn(DB::GetClass(db.CurrentRankHistory));
@@ -144,6 +145,12 @@ void UIMainMenu::toClass() {
                                                   DB::GetClass(ranks), DB::GetClassPercent(ranks),
                                                   Localized("Your current rating calculated\nfrom past battle results.",
                                                             "過去のバトル結果から算出された\n現在のあなたの評価です")));
+}
+
+void UIMainMenu::toVisitor() {
+    UIVisitor& visitor = *uiController->uiVisitor;
+    visitor.SetInfo();
+    visitor.Owner().SetActive(true);
 }
 
 void UIMainMenu::toSetting() {

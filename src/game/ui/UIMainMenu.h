@@ -53,6 +53,7 @@ private:
     void toGoOtherPark();
     void toClass();
     void toSetting();
+    void toVisitor();
     void ToEx();
 
     // UIMainMenuBattle.cpp

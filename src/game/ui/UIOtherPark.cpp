@@ -9,6 +9,7 @@
 #include "game/online/Connect.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
+#include "game/ui/UIVisitor.h"
 
 namespace velmora {
 namespace {
@@ -162,8 +163,8 @@ void UIPopGoPark::ShowPopup(bool isOpen, const std::string& uname, const std::st
         btnGoPark->Owner().SetActive(isOpen);
         goNotOpen->SetActive(!isOpen);
     }
-    // TODO(UIVisitor): the backdrop only while the visitor list is not shown.
-    goBlack->SetActive(true);
+    // The visitor list dims the menu itself.
+    goBlack->SetActive(!uiController->uiVisitor->IsActive());
     goPop->SetActive(true);
 }
 
@@ -182,7 +183,7 @@ void UIPopGoPark::toChangePark() {
     // The browser is still open under the pop-up: its page tells where the owner's file is kept.
     const bool isPick = controller.uiOtherPark->IsActive() && controller.uiOtherPark->IsTab() == 2;
     ToPopClose();
-    // TODO(UIVisitor): hide the visitor list.
+    if (controller.uiVisitor->IsActive()) controller.uiVisitor->Close();
 
     // TODO(RoomClient): whether the client is in a room; until then it never is.
     const bool isInRoom = false;

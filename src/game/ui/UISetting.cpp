@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "game/data/DB.h"
 #include "game/data/Language.h"
+#include "game/online/Connect.h"
 #include "game/ui/SmallWidgets.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
@@ -78,7 +79,7 @@ void UISetting::switchMultiplayer(bool isOn) {
 
 void UISetting::countCompensationTap() {
     if (++cntTapCompensation_ != 5) return;
-    // TODO(ConnectDynamoDB): Connect::Compensation, which looks for a grant from the operator.
+    DB::instance().connect->Compensation();
 }
 
 }  // namespace velmora
