@@ -11,6 +11,7 @@
 #include "game/online/ConnectDynamoDB.h"
 #include "game/online/ConnectStrage.h"
 #include "game/online/GameCloud.h"
+#include "game/online/ItemFields.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
 
@@ -21,28 +22,17 @@ constexpr int kDeepestDay = -6;  // a walk reads today and the six days before
 constexpr int kPerDay = 200;
 constexpr int kRanked = 8;
 
-std::string textOf(const CloudItem& item, std::string_view name) {
-    const auto found = item.find(name);
-    return found == item.end() || found->second.IsNumber() ? "" : found->second.text;
-}
-
-std::optional<std::int64_t> numberOf(const CloudItem& item, std::string_view name) {
-    const auto found = item.find(name);
-    if (found == item.end()) return 0;
-    return found->second.Integer();
-}
-
 // Nothing for an item whose numbers do not read: strangers wrote it, and it is left out rather than spoiling the list.
 std::optional<DDBParkNew> parkOf(const CloudItem& item) {
-    const std::optional<std::int64_t> date = numberOf(item, "ReleaseDate"), work = numberOf(item, "WorkAmount");
+    const std::optional<std::int64_t> date = NumberOf(item, "ReleaseDate"), work = NumberOf(item, "WorkAmount");
     if (!date || !work || *work < 0 || *work > std::numeric_limits<int>::max()) return std::nullopt;
-    return DDBParkNew{.Day = textOf(item, "Day"),
+    return DDBParkNew{.Day = TextOf(item, "Day"),
                       .ReleaseDate = *date,
-                      .OwnerName = textOf(item, "OwnerName"),
-                      .OwnerDisplayName = textOf(item, "OwnerDisplayName"),
-                      .OwnerWear = textOf(item, "OwnerWear"),
-                      .OwnerTrick = textOf(item, "OwnerTrick"),
-                      .OwnerDevice = textOf(item, "OwnerDevice"),
+                      .OwnerName = TextOf(item, "OwnerName"),
+                      .OwnerDisplayName = TextOf(item, "OwnerDisplayName"),
+                      .OwnerWear = TextOf(item, "OwnerWear"),
+                      .OwnerTrick = TextOf(item, "OwnerTrick"),
+                      .OwnerDevice = TextOf(item, "OwnerDevice"),
                       .WorkAmount = static_cast<int>(*work)};
 }
 

@@ -10,6 +10,7 @@
 #include "game/online/ConnectDynamoDB.h"
 #include "game/online/ConnectStrage.h"
 #include "game/online/GameCloud.h"
+#include "game/online/ItemFields.h"
 #include "game/replay/InfoMyVideo.h"
 
 namespace velmora {
@@ -25,24 +26,6 @@ constexpr int kPlainestLevel = 5;  // and below, a stranger's video is demoted b
 constexpr float kSparedPerLevel = 0.15f;
 constexpr int kTopPerPlayer = 5;
 
-std::string textOf(const CloudItem& item, std::string_view name) {
-    const auto found = item.find(name);
-    return found == item.end() || found->second.IsNumber() ? "" : found->second.text;
-}
-
-std::optional<std::int64_t> numberOf(const CloudItem& item, std::string_view name) {
-    const auto found = item.find(name);
-    if (found == item.end()) return 0;
-    return found->second.Integer();
-}
-
-std::optional<int> smallNumberOf(const CloudItem& item, std::string_view name) {
-    const std::optional<std::int64_t> number = numberOf(item, name);
-    if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(*number);
-}
-
 std::int64_t serverNow() {
     return TimeStamp(DB::instance().GetUtcTime(false));
 }
@@ -50,14 +33,14 @@ std::int64_t serverNow() {
 // Nothing for an item whose numbers do not read, or whose id could not name its objects: strangers wrote it, and it is
 // left out rather than spoiling the list.
 std::optional<DDBVideo> videoOf(const CloudItem& item) {
-    const std::optional<std::int64_t> date = numberOf(item, "ReleaseDate");
-    const std::optional<int> level = smallNumberOf(item, "CustomLevel");
-    DDBVideo video{.DayDiv = textOf(item, "DayDiv"),
-                   .MakeDate = textOf(item, "MakeDate"),
-                   .UserName = textOf(item, "UserName"),
-                   .UserDisplayName = textOf(item, "UserDisplayName"),
-                   .Detail = textOf(item, "Detail"),
-                   .VideoID = textOf(item, "VideoID")};
+    const std::optional<std::int64_t> date = NumberOf(item, "ReleaseDate");
+    const std::optional<int> level = SmallNumberOf(item, "CustomLevel");
+    DDBVideo video{.DayDiv = TextOf(item, "DayDiv"),
+                   .MakeDate = TextOf(item, "MakeDate"),
+                   .UserName = TextOf(item, "UserName"),
+                   .UserDisplayName = TextOf(item, "UserDisplayName"),
+                   .Detail = TextOf(item, "Detail"),
+                   .VideoID = TextOf(item, "VideoID")};
     if (!date || !level || !ConnectStrage::IsObjectName("vj_" + video.VideoID + ".json")) return std::nullopt;
     video.ReleaseDate = *date;
     video.CustomLevel = *level;
@@ -65,13 +48,13 @@ std::optional<DDBVideo> videoOf(const CloudItem& item) {
 }
 
 std::optional<DDBVideoView> viewOf(const CloudItem& item) {
-    const std::optional<std::int64_t> date = numberOf(item, "ViewDate");
-    const std::optional<int> release = smallNumberOf(item, "ReleaseID"), good = smallNumberOf(item, "Good");
+    const std::optional<std::int64_t> date = NumberOf(item, "ViewDate");
+    const std::optional<int> release = SmallNumberOf(item, "ReleaseID"), good = SmallNumberOf(item, "Good");
     if (!date || !release || !good) return std::nullopt;
-    return DDBVideoView{.OwnerName = textOf(item, "OwnerName"),
+    return DDBVideoView{.OwnerName = TextOf(item, "OwnerName"),
                         .ViewDate = *date,
                         .ReleaseID = *release,
-                        .ViewerName = textOf(item, "ViewerName"),
+                        .ViewerName = TextOf(item, "ViewerName"),
                         .Good = *good};
 }
 

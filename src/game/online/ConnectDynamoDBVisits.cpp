@@ -7,6 +7,7 @@
 #include "game/data/DateText.h"
 #include "game/online/ConnectDynamoDB.h"
 #include "game/online/GameCloud.h"
+#include "game/online/ItemFields.h"
 #include "game/online/VisitorInfo.h"
 
 namespace velmora {
@@ -15,16 +16,6 @@ namespace {
 constexpr int kVisitDays = 90;
 constexpr int kErrorDays = 365;
 constexpr int kMostVisitors = 100;
-
-std::string textOf(const CloudItem& item, std::string_view name) {
-    const auto found = item.find(name);
-    return found == item.end() || found->second.IsNumber() ? "" : found->second.text;
-}
-
-std::int64_t numberOf(const CloudItem& item, std::string_view name) {
-    const auto found = item.find(name);
-    return found == item.end() ? 0 : found->second.Integer().value_or(0);
-}
 
 bool isTrue(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -60,23 +51,23 @@ void ConnectDynamoDB::getVisit(Action actFinished) {
                            .hash = CloudValue::S(DB::instance().UserID),
                            .newestFirst = true,
                            .limit = kMostVisitors};
-    GameCloud().Query(query, WhileAlive([actFinished](CloudResult<std::vector<CloudItem>> items) {
-                          if (!items) {
-                              Log::Error("the visits could not be read: {} {}", items.error.code, items.error.message);
-                              return actFinished();
-                          }
-                          std::vector<VisitorInfo>& visitors = DB::instance().Visitors;
-                          for (const CloudItem& item : *items.value) {
-                              // Strangers wrote these: an EX that is no sensible number counts for nothing.
-                              const std::int64_t ex = std::clamp<std::int64_t>(numberOf(item, "Ex"), 0, 1'000'000);
-                              visitors.emplace_back(textOf(item, "VisitorName"), textOf(item, "VisitorDisplayName"),
-                                                    textOf(item, "VisitorWear"), textOf(item, "VisitorTrick"),
-                                                    static_cast<int>(ex), numberOf(item, "VisitDate"),
-                                                    isTrue(textOf(item, "VisitorParkOpen")));
-                          }
-                          std::ranges::stable_sort(visitors, std::greater{}, &VisitorInfo::VisitTimeLong);
-                          actFinished();
-                      }));
+    GameCloud().Query(
+        query, WhileAlive([actFinished](CloudResult<std::vector<CloudItem>> items) {
+            if (!items) {
+                Log::Error("the visits could not be read: {} {}", items.error.code, items.error.message);
+                return actFinished();
+            }
+            std::vector<VisitorInfo>& visitors = DB::instance().Visitors;
+            for (const CloudItem& item : *items.value) {
+                // Strangers wrote these: an EX that is no sensible number counts for nothing.
+                const std::int64_t ex = std::clamp<std::int64_t>(NumberOf(item, "Ex").value_or(0), 0, 1'000'000);
+                visitors.emplace_back(TextOf(item, "VisitorName"), TextOf(item, "VisitorDisplayName"),
+                                      TextOf(item, "VisitorWear"), TextOf(item, "VisitorTrick"), static_cast<int>(ex),
+                                      NumberOf(item, "VisitDate").value_or(0), isTrue(TextOf(item, "VisitorParkOpen")));
+            }
+            std::ranges::stable_sort(visitors, std::greater{}, &VisitorInfo::VisitTimeLong);
+            actFinished();
+        }));
 }
 
 void ConnectDynamoDB::saveError(const DDBErrorReport& e) {
