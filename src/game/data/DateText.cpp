@@ -5,6 +5,7 @@
 
 #include <date/date.h>
 
+#include "game/data/Language.h"
 #include "game/data/TextTools.h"
 
 namespace velmora {
@@ -37,6 +38,10 @@ std::string DateTimeText(UtcTime time) {
 
 std::string DateTimeText(LocalTime time) {
     return DateTimeText(UtcTime(time.time_since_epoch()));
+}
+
+std::string ShownDateTime(LocalTime time) {
+    return IsJapanese() ? print("%Y/%m/%d %H:%M:%S", UtcTime(time.time_since_epoch())) : DateTimeText(time);
 }
 
 std::optional<UtcTime> ParseUtcTime(std::string_view text) {

@@ -54,7 +54,7 @@ std::string UIReplay::deviceDateText(const std::string& serverDate) {
     const std::optional<UtcTime> made = ParseUtcTime(serverDate);
     if (!made) return serverDate;
     const auto gap = std::chrono::milliseconds(static_cast<std::int64_t>(DB::instance().GapDeviceTime));
-    return DateTimeText(LocalTime((*made - gap).time_since_epoch()));
+    return ShownDateTime(LocalTime((*made - gap).time_since_epoch()));
 }
 
 void UIReplay::MakeVideoList() {

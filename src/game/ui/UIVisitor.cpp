@@ -30,7 +30,7 @@ void UIVisitorBar::SetInfo(const VisitorInfo& vi) {
     txTime->text.clear();
     if (const std::optional<UtcTime> server = ParseUtcTime(vi.VisitTime)) {
         const auto gap = std::chrono::milliseconds(static_cast<std::int64_t>(db.GapDeviceTime));
-        txTime->text = DateTimeText(LocalTime(server->time_since_epoch() - gap));
+        txTime->text = ShownDateTime(LocalTime(server->time_since_epoch() - gap));
     }
     txEx->text = std::to_string(vi.Ex);
     if (DB::IsWearDefault(vi.VisitorWear)) {

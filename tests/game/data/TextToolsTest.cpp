@@ -61,8 +61,11 @@ TEST(DateText, WritesAndReadsBothForms) {
 TEST(Language, AnythingButJapaneseIsEnglish) {
     Sandbox sandbox({.device = {.language = SystemLanguage::Japanese}});
     EXPECT_EQ(Localized("Yes", "はい"), "はい");
+    const LocalTime time(std::chrono::sys_days(2019y / 2 / 1).time_since_epoch() + 13h + 4min + 5s);
+    EXPECT_EQ(ShownDateTime(time), "2019/02/01 13:04:05") << "year first";
     DB::instance().Lang = "pt";
     EXPECT_EQ(Localized("Yes", "はい"), "Yes");
+    EXPECT_EQ(ShownDateTime(time), "02/01/2019 13:04:05");
 }
 
 TEST(MultiKeyDictionary, NeedsBothKeys) {
