@@ -1,6 +1,8 @@
 #include "drive/Driver.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "drive/WidgetNames.h"
 #include "engine/core/Log.h"
@@ -77,7 +79,10 @@ private:
 
 Driver::Driver(const DriverOptions& options) {
     const auto wallClock = std::make_shared<SystemClock>();
-    if (!options.realtime) steppedClock_ = std::make_shared<SteppedClock>(wallClock->Utc(), wallClock->ZoneOffset());
+    if (!options.realtime) {
+        steppedClock_ =
+            options.clock ? options.clock : std::make_shared<SteppedClock>(wallClock->Utc(), wallClock->ZoneOffset());
+    }
 
     Device device = Device::Detect();
     device.language = options.language;
@@ -92,15 +97,19 @@ Driver::Driver(const DriverOptions& options) {
     awaitCloud();
 }
 
-// The stepped clock waits for the embedded cloud, which answers in the next frame's poll: the answers come in frames
-// that take no time, so a run repeats whatever the cloud is asked meanwhile.
+// The stepped clock waits for the cloud: the answers come in frames that take no time, so a run repeats whatever the
+// cloud is asked meanwhile. The embedded cloud answers in the next frame's poll; the real services answer on a thread
+// of their own, so between those frames real time passes, though never more than a bound.
 void Driver::awaitCloud() {
-    constexpr int kPatience = 100;  // frames
+    constexpr auto kPatience = std::chrono::seconds(10);
+    constexpr auto kPause = std::chrono::milliseconds(1);
     if (!steppedClock_) return;
     FrameLoop& loop = FrameLoop::Current();
-    for (int frame = 0; frame < kPatience && IsCloudBusy(); ++frame) {
+    for (const auto end = std::chrono::steady_clock::now() + kPatience;
+         IsCloudBusy() && std::chrono::steady_clock::now() < end;) {
         if (loop.IsAppPaused() || loop.IsQuitRequested()) return;
         loop.RunFrame(0);
+        if (IsCloudBusy()) std::this_thread::sleep_for(kPause);
     }
 }
 

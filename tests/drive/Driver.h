@@ -21,6 +21,8 @@ struct DriverOptions {
     glm::ivec2 size{1280, 720};
     SystemLanguage language = SystemLanguage::English;
     bool realtime = false;  // on the wall clock, rather than one that moves only with the frames
+    // The clock that moves only with the frames; none: one of its own, from the wall clock's time.
+    std::shared_ptr<SteppedClock> clock;
 };
 
 class Driver : public Tracked {

@@ -19,7 +19,11 @@ Journey::~Journey() {
 
 void Journey::Start(std::uint64_t seed) {
     Quit();
-    driver.emplace(DriverOptions{.locations = {.data = folder.Get()}, .seed = seed});
+    driver.emplace(LaunchOf(folder.Get(), seed));
+}
+
+DriverOptions Journey::LaunchOf(const Path& data, std::uint64_t seed) {
+    return cloud ? cloud->Join(data, seed) : DriverOptions{.locations = {.data = data}, .seed = seed};
 }
 
 void Journey::StartAsNewPlayer(std::uint64_t seed) {

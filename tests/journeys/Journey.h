@@ -9,6 +9,7 @@
 
 #include "drive/Driver.h"
 #include "game/park/Jib.h"
+#include "journeys/SharedCloud.h"
 #include "support/TempFolder.h"
 
 namespace velmora {
@@ -41,7 +42,11 @@ protected:
 
     static Skater& Player();
 
+    // The options of a launch of the player of that folder, on the shared cloud if there is one.
+    DriverOptions LaunchOf(const Path& data, std::uint64_t seed);
+
     TempFolder folder;
+    std::optional<SharedCloud> cloud;  // none: each player has an embedded cloud of their own
     std::optional<Driver> driver;
 
 private:

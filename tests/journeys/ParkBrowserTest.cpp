@@ -1,4 +1,4 @@
-// The park browser, and visits to other players' parks: two players share one embedded cloud, and take turns.
+// The park browser, and visits to other players' parks: two players share one cloud, and take turns.
 #include <algorithm>
 
 #include <fmt/core.h>
@@ -23,17 +23,13 @@ namespace {
 
 class ParkBrowser : public Journey {
 protected:
-    void SetUp() override {
-        for (const TempFolder* player : {&folder, &other}) {
-            ReplaceFile(player->Get() / "settings.toml",
-                        fmt::format("[cloud]\nfolder = \"{}\"\n", cloud.Get().string()));
-        }
-    }
+    void SetUp() override { cloud.emplace(Backend()); }
+    virtual CloudBackend Backend() const { return CloudBackend::Embedded; }
 
     // The second player, who is another person for being launched with another seed.
     void StartOther(bool isFirst) {
         Quit();
-        driver.emplace(DriverOptions{.locations = {.data = other.Get()}, .seed = 2});
+        driver.emplace(LaunchOf(other.Get(), 2));
         Play(isFirst ? "tap UITerms.btnAccept\nwait 0.5" : "wait 1");
     }
 
@@ -55,16 +51,22 @@ protected:
         Play("tap UIDialog.btnOk\ntap UIEditPark.btnEnd\nwait 0.5\nback\nwait 0.5");
     }
 
-    static void Settle(Driver& game) {
-        for (int frame = 0; frame < 600 && GameCloud().IsBusy(); ++frame) game.RunFrame();
-    }
+    // Until the cloud has answered, in no time.
+    void Settle() { Play("wait 0"); }
 
     static int Jibs(const nlohmann::json& state) { return state["jibs"]; }
 
-    TempFolder other, cloud;
+    TempFolder other;
 };
 
-TEST_F(ParkBrowser, AReleasedParkIsVisitedAndItsOwnerSeesTheVisitorAndTheEx) {
+class ParkBrowserOnEach : public ParkBrowser, public testing::WithParamInterface<CloudBackend> {
+    CloudBackend Backend() const override { return GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Backends, ParkBrowserOnEach, testing::Values(CloudBackend::Embedded, CloudBackend::Aws),
+                         BackendName);
+
+TEST_P(ParkBrowserOnEach, AReleasedParkIsVisitedAndItsOwnerSeesTheVisitorAndTheEx) {
     StartAsNewPlayer();
     ReleasePark();
     const std::string owner = DB::instance().UserID, ownerName = DB::instance().UserDisplayName;
@@ -101,7 +103,7 @@ TEST_F(ParkBrowser, AReleasedParkIsVisitedAndItsOwnerSeesTheVisitorAndTheEx) {
     const int visitEx = DB::instance().connect->visitCache->Ex;
     EXPECT_GT(visitEx, 1);
     Play("tap UIController.BtnMenu\nwait 0.5\ntap UIMainMenu.btnGoMy\nwait 1");
-    Settle(*driver);
+    Settle();
     state = Play("state");
     EXPECT_EQ(state["mode"], "MYPARK");
     EXPECT_EQ(Jibs(state), otherJibs);
@@ -151,7 +153,7 @@ TEST_F(ParkBrowser, AParkFileThatIsMissingOrDoesNotReadIsAFailedDownload) {
     release("missing", 20260101000000000);
     release("garbled", 20260101000000001);
     GameCloud().PutObject("vm-json-park", "pj_garbled.json", "{\"parkInfo\": 7}", "", [](auto) {});
-    Settle(*driver);
+    Settle();
 
     OpenBrowser();
     Play("tap UIOtherPark.btnTabNew\nwait 1");

@@ -1,4 +1,4 @@
-// Videos that players release, watch and like, between two players who share one embedded cloud.
+// Videos that players release, watch and like, between two players who share one cloud.
 #include <string>
 #include <vector>
 
@@ -22,11 +22,13 @@ namespace {
 
 class SharedVideos : public Journey {
 protected:
+    void SetUp() override { cloud.emplace(Backend()); }
+    virtual CloudBackend Backend() const { return CloudBackend::Embedded; }
+
     // A player of this folder; a new one accepts the terms. Each has a seed of its own, and so an id.
     void LaunchAs(const Path& data, std::uint64_t seed) {
         Quit();
-        ReplaceFile(data / "settings.toml", fmt::format("[cloud]\nfolder = \"{}\"\n", cloud.Get().string()));
-        driver.emplace(DriverOptions{.locations = {.data = data}, .seed = seed});
+        driver.emplace(LaunchOf(data, seed));
         Play("wait 0.5");
         if (CanTap("UITerms.btnAccept")) Play("tap UITerms.btnAccept\nwait 0.5");
     }
@@ -41,10 +43,8 @@ protected:
         ASSERT_TRUE(Screen().IsShown());
     }
 
-    void Settle() {
-        for (int frame = 0; frame < 600 && GameCloud().IsBusy(); ++frame) driver->RunFrame();
-        Play("wait 0.2");
-    }
+    // Until the cloud has answered, in no time, and a moment more.
+    void Settle() { Play("wait 0\nwait 0.2"); }
 
     std::vector<CloudItem> Items(const std::string& table, const std::string& hash) {
         std::vector<CloudItem> items;
@@ -74,12 +74,19 @@ protected:
         Settle();
     }
 
-    TempFolder cloud, other;
+    TempFolder other;
 };
+
+class SharedVideosOnEach : public SharedVideos, public testing::WithParamInterface<CloudBackend> {
+    CloudBackend Backend() const override { return GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Backends, SharedVideosOnEach, testing::Values(CloudBackend::Embedded, CloudBackend::Aws),
+                         BackendName);
 
 // Player A releases a video; B finds it with its picture, watches it and likes it; A sees both, once the release is
 // two minutes old.
-TEST_F(SharedVideos, AReleasedVideoIsWatchedAndLikedByAnotherPlayer) {
+TEST_P(SharedVideosOnEach, AReleasedVideoIsWatchedAndLikedByAnotherPlayer) {
     LaunchAs(folder.Get(), 1);
     const std::string owner = DB::instance().GetShortUserID();
     OpenReplays();

@@ -1,6 +1,7 @@
 // The device's clock. The game's own time, which moves frame by frame, is in scene/Time.h.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 
 namespace velmora {
@@ -31,21 +32,23 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-// Moves only when it is told to, so that a run can be repeated.
+// Moves only when it is told to, so that a run can be repeated. It may be read on any thread.
 class SteppedClock final : public Clock {
 public:
     explicit SteppedClock(UtcTime start, std::chrono::seconds zoneOffset = {}) : start_(start), zone_(zoneOffset) {}
 
-    void Advance(std::chrono::duration<double> span) { uptime_ += span; }
+    void Advance(std::chrono::duration<double> span) { uptime_.fetch_add(span.count()); }
 
-    UtcTime Utc() const override { return start_ + std::chrono::round<std::chrono::milliseconds>(uptime_); }
+    UtcTime Utc() const override {
+        return start_ + std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(Uptime()));
+    }
     std::chrono::seconds ZoneOffset() const override { return zone_; }
-    double Uptime() const override { return uptime_.count(); }
+    double Uptime() const override { return uptime_.load(); }
 
 private:
     UtcTime start_;
     std::chrono::seconds zone_;
-    std::chrono::duration<double> uptime_{};
+    std::atomic<double> uptime_ = 0;  // s
 };
 
 }  // namespace velmora

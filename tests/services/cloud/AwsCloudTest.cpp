@@ -2,15 +2,14 @@
 // the identity pool, the functions, and every way in which a service can let a request down.
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <thread>
 
 #include <gtest/gtest.h>
 
-#include "AwsFixtures.h"
 #include "engine/core/Device.h"
 #include "engine/core/Settings.h"
 #include "services/cloud/aws/AwsCloud.h"
+#include "support/AwsFixtures.h"
 #include "support/Sandbox.h"
 
 namespace velmora {
@@ -43,44 +42,12 @@ cognito = "{}"
                                     endpoints.identities)};
 }
 
-// Hands out credentials that last `lifetime`, and runs the functions "getUtcTime" and "broken".
-class IdentityAndFunctions {
-public:
-    explicit IdentityAndFunctions(std::chrono::seconds lifetime = 1h)
-        : server_([lifetime](const FixtureRequest& request) -> std::optional<std::string> {
-              const std::string target =
-                  request.headers.contains("x-amz-target") ? request.headers.at("x-amz-target") : "";
-              if (target == "AWSCognitoIdentityService.GetId") {
-                  if (request.body.find("us-east-2:") == std::string::npos) return HttpAnswer(400, "{}");
-                  return HttpAnswer(200, R"({"IdentityId":"us-east-2:device-1"})");
-              }
-              if (target == "AWSCognitoIdentityService.GetCredentialsForIdentity") {
-                  const auto expires = std::chrono::system_clock::now() + lifetime;
-                  return HttpAnswer(200, fmt::format(R"({{"IdentityId":"us-east-2:device-1","Credentials":{{
-                      "AccessKeyId":"S3RVER","SecretKey":"S3RVER","SessionToken":"session-1","Expiration":{}}}}})",
-                                                     std::chrono::system_clock::to_time_t(expires)));
-              }
-              if (request.path == "/2015-03-31/functions/getUtcTime/invocations") {
-                  return HttpAnswer(200, R"({"statusCode":200,"utcTime":1798588800123})");
-              }
-              if (request.path == "/2015-03-31/functions/broken/invocations") {
-                  return HttpAnswer(200, R"({"errorMessage":"no"})", "X-Amz-Function-Error: Unhandled\r\n");
-              }
-              return HttpAnswer(404, R"({"Type":"User","message":"none"})",
-                                "x-amzn-ErrorType: ResourceNotFoundException:http://internal/\r\n");
-          }) {}
-
-    std::string Url() const { return server_.Url(); }
-    int Count(const std::string& target) const {
-        return static_cast<int>(std::ranges::count_if(server_.Requests(), [&](const FixtureRequest& request) {
-            return request.headers.contains("x-amz-target") && request.headers.at("x-amz-target") == target;
-        }));
-    }
-    std::vector<FixtureRequest> Requests() const { return server_.Requests(); }
-
-private:
-    FixtureServer server_;
-};
+// The functions: "getUtcTime" at a time of its own, and "broken", which fails.
+std::optional<std::string> functions(const std::string& name) {
+    if (name == "getUtcTime") return HttpAnswer(200, R"({"statusCode":200,"utcTime":1798588800123})");
+    if (name == "broken") return HttpAnswer(200, R"({"errorMessage":"no"})", "X-Amz-Function-Error: Unhandled\r\n");
+    return std::nullopt;
+}
 
 // Each request's answers, counted, so that a second one shows.
 struct Answers {
@@ -150,53 +117,16 @@ std::vector<std::string> column(const std::vector<CloudItem>& items, const std::
 class AwsPeersTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (!HasProgram("node")) GTEST_SKIP() << "node is missing; ./test installs it";
-        const std::string peers = VELMORA_TEST_PEERS;
-        ASSERT_TRUE(std::filesystem::exists(peers + "/dynalite")) << "./test installs the stand-ins into " << peers;
-
-        const int tablePort = FreePort();
-        tables_.emplace(std::vector<std::string>{"node", peers + "/dynalite/cli.js", "--host", "127.0.0.1", "--port",
-                                                 std::to_string(tablePort), "--createTableMs", "0"},
-                        "listening");
-        objects_.emplace(
-            std::vector<std::string>{"node", peers + "/s3rver/bin/s3rver.js", "-d", (objectFolder_ / "").string(), "-a",
-                                     "127.0.0.1", "-p", "0", "--no-vhost-buckets", "--configure-bucket", "vm-json-park",
-                                     "--configure-bucket", "vm-img-face"},
-            "listening on");
-        const std::string& line = objects_->ReadyLine();
-        const std::string objectPort = line.substr(line.rfind(':') + 1);
-
-        for (const CloudTable& table : {kVisits, kPicks}) createTable(tablePort, table);
-        sandbox_.emplace(optionsFor({"http://127.0.0.1:" + std::to_string(tablePort), "http://127.0.0.1:" + objectPort,
-                                     identity_.Url(), identity_.Url()}));
+        peers_.emplace(std::vector<CloudTable>{kVisits, kPicks},
+                       std::vector<std::string>{"vm-json-park", "vm-img-face"}, functions);
+        const IdentityAndFunctions& identity = peers_->Identity();
+        sandbox_.emplace(optionsFor({peers_->TablesUrl(), peers_->ObjectsUrl(), identity.Url(), identity.Url()}));
         cloud_ = MakeAwsCloud(Settings::Current(), {kVisits, kPicks});
     }
 
     void TearDown() override { cloud_.reset(); }
 
-    // The interface has no call that makes a table: the real ones are made when a deployment is set up.
-    static void createTable(int port, const CloudTable& table) {
-        std::string keys = fmt::format(R"({{"AttributeName":"{}","KeyType":"HASH"}})", table.hashKey);
-        std::string attributes = fmt::format(R"({{"AttributeName":"{}","AttributeType":"S"}})", table.hashKey);
-        if (!table.rangeKey.empty()) {
-            keys += fmt::format(R"(,{{"AttributeName":"{}","KeyType":"RANGE"}})", table.rangeKey);
-            attributes += fmt::format(R"(,{{"AttributeName":"{}","AttributeType":"N"}})", table.rangeKey);
-        }
-        const std::string answer =
-            PostRaw(port,
-                    "Content-Type: application/x-amz-json-1.0\r\nX-Amz-Target: DynamoDB_20120810.CreateTable\r\n"
-                    "X-Amz-Date: 20261229T000000Z\r\nAuthorization: AWS4-HMAC-SHA256 "
-                    "Credential=S3RVER/20261229/us-east-2/dynamodb/aws4_request, SignedHeaders=host, Signature=00\r\n",
-                    fmt::format(R"({{"TableName":"{}","KeySchema":[{}],"AttributeDefinitions":[{}],)"
-                                R"("ProvisionedThroughput":{{"ReadCapacityUnits":5,"WriteCapacityUnits":5}}}})",
-                                table.name, keys, attributes));
-        ASSERT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
-    }
-
-    TempFolder objectFolder_;
-    IdentityAndFunctions identity_;
-    std::optional<PeerProcess> tables_;
-    std::optional<PeerProcess> objects_;
+    std::optional<AwsPeers> peers_;
     std::optional<Sandbox> sandbox_;
     std::unique_ptr<Cloud> cloud_;
 };
@@ -314,7 +244,7 @@ TEST_F(AwsPeersTest, ObjectsRoundTrip) {
 // ---- The identity pool and the functions ----
 
 TEST(AwsCloud, SignsWithTheIdentityPoolsCredentialsAndKeepsThem) {
-    IdentityAndFunctions identity;
+    IdentityAndFunctions identity(functions);
     Sandbox sandbox(optionsFor({identity.Url(), identity.Url(), identity.Url(), identity.Url()}));
     const std::unique_ptr<Cloud> cloud = Cloud::Create(Settings::Current(), sandbox.Folder(), {});
 
@@ -336,7 +266,7 @@ TEST(AwsCloud, SignsWithTheIdentityPoolsCredentialsAndKeepsThem) {
 }
 
 TEST(AwsCloud, RefreshesCredentialsBeforeTheyExpire) {
-    IdentityAndFunctions identity(60s);
+    IdentityAndFunctions identity(functions, 60s);
     Sandbox sandbox(optionsFor({identity.Url(), identity.Url(), identity.Url(), identity.Url()}));
     const std::unique_ptr<Cloud> cloud = MakeAwsCloud(Settings::Current(), {});
 
@@ -427,7 +357,7 @@ TEST(AwsCloud, EachFailureAnswersOnceAndTheFrameNeverWaits) {
           "SlowDown", "TooManyRequestsException"}},
     };
 
-    IdentityAndFunctions identity;
+    IdentityAndFunctions identity(functions);
     for (const FailureCase& given : cases) {
         SCOPED_TRACE(given.name);
         std::optional<FixtureServer> server;
@@ -480,7 +410,7 @@ TEST(AwsCloud, WithTheNetworkOffFailsAtOnce) {
 
 TEST(AwsCloud, DestroyedWithRequestsInFlightAnswersNothing) {
     const FixtureServer hung([](const FixtureRequest&) { return std::nullopt; });
-    IdentityAndFunctions identity;
+    IdentityAndFunctions identity(functions);
     Sandbox sandbox(optionsFor({hung.Url(), hung.Url(), hung.Url(), identity.Url(), 60}));
     std::unique_ptr<Cloud> cloud = MakeAwsCloud(Settings::Current(), {kVisits, kPicks});
 

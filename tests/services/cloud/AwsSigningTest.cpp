@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "AwsFixtures.h"
 #include "services/cloud/aws/Signing.h"
 #include "support/TempFolder.h"
 
@@ -37,7 +36,6 @@ std::string hex(std::string_view bytes) {
 }
 
 TEST(AwsSigning, SignsAsBotocoreDoes) {
-    if (!HasProgram("python3")) GTEST_SKIP() << "python3 is missing; ./test installs it";
     const AwsCredentials credentials{"ASIAEXAMPLEKEY", "wJalrXUtnFEMI/K7MDENG/bPxRfiCYEXAMPLEKEY", "session/token+=="};
     const auto moment = std::chrono::sys_days(std::chrono::year(2026) / 12 / 29) + std::chrono::hours(23) +
                         std::chrono::minutes(59) + std::chrono::seconds(58);

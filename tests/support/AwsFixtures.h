@@ -1,8 +1,9 @@
-// What the cloud tests stand the real services in for with: small HTTP servers of our own on loopback, and the
+// What the tests stand the real cloud services in for with: small HTTP servers of our own on loopback, and the
 // table and object stand-ins from npm in processes of their own.
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -10,6 +11,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "services/cloud/Cloud.h"
+#include "support/TempFolder.h"
 
 namespace velmora {
 
@@ -73,7 +77,43 @@ private:
     std::thread drain_;  // so that a peer that talks a lot never blocks on a full pipe
 };
 
-// Whether a program of that name is on the PATH.
-bool HasProgram(const std::string& name);
+// The identity pool, which hands out credentials that last `lifetime`, and the functions, each of which answers as
+// `function` says from its name; a function that it has no answer for is not found.
+class IdentityAndFunctions {
+public:
+    using Function = std::function<std::optional<std::string>(const std::string& name)>;
+
+    IdentityAndFunctions(Function function, std::chrono::seconds lifetime = std::chrono::hours(1));
+
+    std::string Url() const { return server_.Url(); }
+    int Count(const std::string& target) const;
+    std::vector<FixtureRequest> Requests() const { return server_.Requests(); }
+
+private:
+    FixtureServer server_;
+};
+
+// The table and object stand-ins, started with these tables and buckets and stopped with this, and the identity pool
+// and the functions beside them.
+class AwsPeers {
+public:
+    AwsPeers(const std::vector<CloudTable>& tables, const std::vector<std::string>& buckets,
+             IdentityAndFunctions::Function function);
+
+    std::string TablesUrl() const { return "http://127.0.0.1:" + std::to_string(tablePort_); }
+    std::string ObjectsUrl() const { return "http://127.0.0.1:" + std::to_string(objectPort_); }
+    const IdentityAndFunctions& Identity() const { return identity_; }
+
+    // The settings, in TOML, of a cloud that uses these.
+    std::string Settings(int timeout = 20) const;
+
+private:
+    TempFolder objectFolder_;
+    IdentityAndFunctions identity_;
+    int tablePort_ = 0;
+    int objectPort_ = 0;
+    std::optional<PeerProcess> tables_;
+    std::optional<PeerProcess> objects_;
+};
 
 }  // namespace velmora

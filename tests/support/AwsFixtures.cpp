@@ -1,13 +1,15 @@
-#include "AwsFixtures.h"
+#include "support/AwsFixtures.h"
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -219,8 +221,115 @@ void PeerProcess::stop() {
     output_ = -1;
 }
 
-bool HasProgram(const std::string& name) {
-    return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
+IdentityAndFunctions::IdentityAndFunctions(Function function, std::chrono::seconds lifetime)
+    : server_([function = std::move(function), lifetime](const FixtureRequest& request) -> std::optional<std::string> {
+          const std::string target = request.headers.contains("x-amz-target") ? request.headers.at("x-amz-target") : "";
+          if (target == "AWSCognitoIdentityService.GetId") {
+              if (request.body.find("us-east-2:") == std::string::npos) return HttpAnswer(400, "{}");
+              return HttpAnswer(200, R"({"IdentityId":"us-east-2:device-1"})");
+          }
+          if (target == "AWSCognitoIdentityService.GetCredentialsForIdentity") {
+              const auto expires = std::chrono::system_clock::now() + lifetime;
+              return HttpAnswer(200, fmt::format(R"({{"IdentityId":"us-east-2:device-1","Credentials":{{
+                  "AccessKeyId":"S3RVER","SecretKey":"S3RVER","SessionToken":"session-1","Expiration":{}}}}})",
+                                                 std::chrono::system_clock::to_time_t(expires)));
+          }
+          constexpr std::string_view kFunctions = "/2015-03-31/functions/";
+          constexpr std::string_view kInvocations = "/invocations";
+          if (request.path.starts_with(kFunctions) && request.path.ends_with(kInvocations)) {
+              const std::string name =
+                  request.path.substr(kFunctions.size(), request.path.size() - kFunctions.size() - kInvocations.size());
+              if (std::optional<std::string> answer = function(name)) return answer;
+          }
+          return HttpAnswer(404, R"({"Type":"User","message":"none"})",
+                            "x-amzn-ErrorType: ResourceNotFoundException:http://internal/\r\n");
+      }) {}
+
+int IdentityAndFunctions::Count(const std::string& target) const {
+    return static_cast<int>(std::ranges::count_if(server_.Requests(), [&](const FixtureRequest& request) {
+        return request.headers.contains("x-amz-target") && request.headers.at("x-amz-target") == target;
+    }));
+}
+
+namespace {
+
+// Where node is on the PATH at the start, before a test narrows the PATH; "node" when it is nowhere.
+const std::string kNode = [] {
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path ? path : "";
+    while (!rest.empty()) {
+        const std::string_view folder = rest.substr(0, rest.find(':'));
+        rest.remove_prefix(std::min(rest.size(), folder.size() + 1));
+        const std::filesystem::path program = std::filesystem::path(folder) / "node";
+        if (!folder.empty() && access(program.c_str(), X_OK) == 0) return program.string();
+    }
+    return std::string("node");
+}();
+
+// The interface has no call that makes a table: the real ones are made when a deployment is set up.
+void createTable(int port, const CloudTable& table) {
+    std::string keys = fmt::format(R"({{"AttributeName":"{}","KeyType":"HASH"}})", table.hashKey);
+    std::string attributes = fmt::format(R"({{"AttributeName":"{}","AttributeType":"S"}})", table.hashKey);
+    if (!table.rangeKey.empty()) {
+        keys += fmt::format(R"(,{{"AttributeName":"{}","KeyType":"RANGE"}})", table.rangeKey);
+        attributes += fmt::format(R"(,{{"AttributeName":"{}","AttributeType":"{}"}})", table.rangeKey,
+                                  table.rangeKind == CloudValue::Kind::Number ? "N" : "S");
+    }
+    const std::string answer =
+        PostRaw(port,
+                "Content-Type: application/x-amz-json-1.0\r\nX-Amz-Target: DynamoDB_20120810.CreateTable\r\n"
+                "X-Amz-Date: 20261229T000000Z\r\nAuthorization: AWS4-HMAC-SHA256 "
+                "Credential=S3RVER/20261229/us-east-2/dynamodb/aws4_request, SignedHeaders=host, Signature=00\r\n",
+                fmt::format(R"({{"TableName":"{}","KeySchema":[{}],"AttributeDefinitions":[{}],)"
+                            R"("ProvisionedThroughput":{{"ReadCapacityUnits":5,"WriteCapacityUnits":5}}}})",
+                            table.name, keys, attributes));
+    if (!answer.starts_with("HTTP/1.1 200")) throw std::runtime_error("cannot make " + table.name + ": " + answer);
+}
+
+}  // namespace
+
+AwsPeers::AwsPeers(const std::vector<CloudTable>& tables, const std::vector<std::string>& buckets,
+                   IdentityAndFunctions::Function function)
+    : identity_(std::move(function)) {
+    const std::string peers = VELMORA_TEST_PEERS;
+    if (!std::filesystem::exists(peers + "/dynalite") || !std::filesystem::exists(peers + "/s3rver")) {
+        throw std::runtime_error("./test installs the table and object stand-ins into " + peers);
+    }
+
+    tablePort_ = FreePort();
+    tables_.emplace(std::vector<std::string>{kNode, peers + "/dynalite/cli.js", "--host", "127.0.0.1", "--port",
+                                             std::to_string(tablePort_), "--createTableMs", "0"},
+                    "listening");
+    std::vector<std::string> objects = {kNode,
+                                        peers + "/s3rver/bin/s3rver.js",
+                                        "-d",
+                                        (objectFolder_.Get() / "").string(),
+                                        "-a",
+                                        "127.0.0.1",
+                                        "-p",
+                                        "0",
+                                        "--no-vhost-buckets"};
+    for (const std::string& bucket : buckets) objects.insert(objects.end(), {"--configure-bucket", bucket});
+    objects_.emplace(objects, "listening on");
+    const std::string& line = objects_->ReadyLine();
+    objectPort_ = std::stoi(line.substr(line.rfind(':') + 1));
+
+    for (const CloudTable& table : tables) createTable(tablePort_, table);
+}
+
+std::string AwsPeers::Settings(int timeout) const {
+    return fmt::format(R"([cloud]
+backend = "aws"
+identity_pool = "us-east-2:00000000-0000-0000-0000-000000000000"
+region = "us-east-2"
+timeout = {}
+[cloud.endpoints]
+dynamodb = "{}"
+s3 = "{}"
+lambda = "{}"
+cognito = "{}"
+)",
+                       timeout, TablesUrl(), ObjectsUrl(), identity_.Url(), identity_.Url());
 }
 
 }  // namespace velmora

@@ -1,0 +1,46 @@
+#include "journeys/SharedCloud.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Files.h"
+#include "game/online/ConnectStrage.h"
+#include "game/online/GameCloud.h"
+
+namespace velmora {
+
+SharedCloud::SharedCloud(CloudBackend backend) {
+    if (backend != CloudBackend::Aws) return;
+    std::vector<std::string> buckets;
+    for (const char* bucket :
+         {ConnectStrage::nameBucketImgFace, ConnectStrage::nameBucketImgFaceBot, ConnectStrage::nameBucketImgPark,
+          ConnectStrage::nameBucketImgPick, ConnectStrage::nameBucketImgVideo, ConnectStrage::nameBucketJsonPark,
+          ConnectStrage::nameBucketJsonPick, ConnectStrage::nameBucketJsonVideo}) {
+        buckets.emplace_back(bucket);
+    }
+    peers_.emplace(GameTables(), buckets, [this](const std::string& name) { return function(name); });
+}
+
+DriverOptions SharedCloud::Join(const Path& data, std::uint64_t seed) {
+    ReplaceFile(data / "settings.toml",
+                peers_ ? peers_->Settings() : fmt::format("[cloud]\nfolder = \"{}\"\n", folder_.Get().string()));
+    const SystemClock wall;
+    std::lock_guard lock(mutex_);
+    clock_ = std::make_shared<SteppedClock>(wall.Utc(), wall.ZoneOffset());
+    return {.locations = {.data = data}, .seed = seed, .clock = clock_};
+}
+
+// As the embedded cloud's: a flat object whose second member is the launch's time.
+std::optional<std::string> SharedCloud::function(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    if (name != "getUtcTime" || !clock_) return std::nullopt;
+    return HttpAnswer(
+        200,
+        fmt::format(R"({{"statusCode":200,"utcMilliseconds":{}}})",
+                    std::chrono::duration_cast<std::chrono::milliseconds>(clock_->Utc().time_since_epoch()).count()));
+}
+
+std::string BackendName(const testing::TestParamInfo<CloudBackend>& info) {
+    return info.param == CloudBackend::Aws ? "Aws" : "Embedded";
+}
+
+}  // namespace velmora

@@ -1,0 +1,41 @@
+// The cloud that the players of a journey share: the embedded one, in a folder of its own, or the real services'
+// protocols against stand-ins on loopback.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "drive/Driver.h"
+#include "support/AwsFixtures.h"
+#include "support/TempFolder.h"
+
+namespace velmora {
+
+enum class CloudBackend { Embedded, Aws };
+
+class SharedCloud {
+public:
+    explicit SharedCloud(CloudBackend backend);
+
+    // Writes the settings of the player of that folder so that they use this cloud, and gives the options of that
+    // player's next launch, whose clock the server function tells the time by.
+    DriverOptions Join(const Path& data, std::uint64_t seed);
+
+private:
+    std::optional<std::string> function(const std::string& name);
+
+    TempFolder folder_;
+    std::mutex mutex_;
+    std::shared_ptr<SteppedClock> clock_;  // the last launch's
+    std::optional<AwsPeers> peers_;
+};
+
+// "Embedded" or "Aws", for the names of the tests.
+std::string BackendName(const testing::TestParamInfo<CloudBackend>& info);
+
+}  // namespace velmora
