@@ -317,7 +317,8 @@ AwsPeers::AwsPeers(const std::vector<CloudTable>& tables, const std::vector<std:
     for (const CloudTable& table : tables) createTable(tablePort_, table);
 }
 
-std::string AwsPeers::Settings(int timeout) const {
+std::string AwsCloudSettings(int timeout, const std::string& tables, const std::string& objects,
+                             const std::string& functions, const std::string& identities) {
     return fmt::format(R"([cloud]
 backend = "aws"
 identity_pool = "us-east-2:00000000-0000-0000-0000-000000000000"
@@ -329,7 +330,11 @@ s3 = "{}"
 lambda = "{}"
 cognito = "{}"
 )",
-                       timeout, TablesUrl(), ObjectsUrl(), identity_.Url(), identity_.Url());
+                       timeout, tables, objects, functions, identities);
+}
+
+std::string AwsPeers::Settings(int timeout) const {
+    return AwsCloudSettings(timeout, TablesUrl(), ObjectsUrl(), identity_.Url(), identity_.Url());
 }
 
 }  // namespace velmora

@@ -116,4 +116,8 @@ private:
     std::optional<PeerProcess> objects_;
 };
 
+// The settings of an aws cloud whose services answer at these addresses.
+std::string AwsCloudSettings(int timeout, const std::string& tables, const std::string& objects,
+                             const std::string& functions, const std::string& identities);
+
 }  // namespace velmora

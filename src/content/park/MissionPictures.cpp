@@ -9,7 +9,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sky.h"
-#include "engine/render/Sun.h"
 #include "engine/scene/Scene.h"
 #include "game/data/DB.h"
 #include "game/data/TextTools.h"
@@ -79,21 +78,9 @@ Image photograph(int mission) {
     addSetting(booth, mission, park ? park->idmg : kDefaultFloor);
     const std::vector<Object*> jibs = AddBoothPark(booth, park);
 
-    Camera& camera = booth.AddChild("camera").Add<Camera>();
-    camera.SetEnabled(false);
-    camera.fieldOfView = 50;
-    camera.shadowFocus = 30;
-    camera.layers = {kBooth};
+    Camera& camera = AddBoothCamera(booth);
     aim(camera, start, jibs);
-
-    Object& sunlight = booth.AddChild("sun");
-    sunlight.SetEulerAngles({42, start.heading + 35, 0});
-    sunlight.Add<Sun>();
-
-    booth.SetLayerWithChildren(kBooth);
-    Image image = camera.RenderToImage(kSize.x, kSize.y);
-    booth.Destroy();
-    return image;
+    return PhotographBooth(booth, camera, start.heading + 35, kSize.x, kSize.y);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sky.h"
-#include "engine/render/Sun.h"
 #include "engine/scene/Scene.h"
 
 namespace velmora {
@@ -62,20 +61,9 @@ Image photograph(const std::optional<JibListForJson>& park) {
     booth.Add<Sky>(Atmosphere{});
     const std::vector<Object*> jibs = AddBoothPark(booth, park);
 
-    Camera& camera = booth.AddChild("camera").Add<Camera>();
-    camera.SetEnabled(false);
-    camera.fieldOfView = 50;
-    camera.shadowFocus = 30;
-    camera.layers = {kBooth};
+    Camera& camera = AddBoothCamera(booth);
     const float yaw = aim(camera, jibs);
-
-    Object& sunlight = booth.AddChild("sun");
-    sunlight.SetEulerAngles({42, yaw + 35, 0});
-    sunlight.Add<Sun>();
-    booth.SetLayerWithChildren(kBooth);
-    Image image = camera.RenderToImage(kSide, kSide);
-    booth.Destroy();
-    return image;
+    return PhotographBooth(booth, camera, yaw + 35, kSide, kSide);
 }
 
 bool isOwnerId(std::string_view owner) {

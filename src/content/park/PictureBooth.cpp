@@ -2,7 +2,9 @@
 
 #include "content/park/Finishes.h"
 #include "content/park/Surroundings.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Sun.h"
 #include "engine/scene/Scene.h"
 #include "game/park/JibCodec.h"
 #include "game/park/JibList.h"
@@ -34,6 +36,25 @@ std::vector<Object*> AddBoothPark(Object& booth, const std::optional<JibListForJ
         placed.push_back(&object);
     }
     return placed;
+}
+
+Camera& AddBoothCamera(Object& booth) {
+    Camera& camera = booth.AddChild("camera").Add<Camera>();
+    camera.SetEnabled(false);
+    camera.fieldOfView = 50;
+    camera.shadowFocus = 30;
+    camera.layers = {kBooth};
+    return camera;
+}
+
+Image PhotographBooth(Object& booth, Camera& camera, float sunHeading, int width, int height) {
+    Object& sunlight = booth.AddChild("sun");
+    sunlight.SetEulerAngles({42, sunHeading, 0});
+    sunlight.Add<Sun>();
+    booth.SetLayerWithChildren(kBooth);
+    Image image = camera.RenderToImage(width, height);
+    booth.Destroy();
+    return image;
 }
 
 }  // namespace velmora

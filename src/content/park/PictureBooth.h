@@ -10,6 +10,8 @@
 
 namespace velmora {
 
+class Camera;
+class Image;
 class Object;
 
 inline constexpr Layer kBooth{21};
@@ -18,5 +20,9 @@ inline constexpr Layer kBooth{21};
 void AddBoothGround(Object& booth, int floor);
 // The jibs as the park places them, without the rules that a ridden park needs.
 std::vector<Object*> AddBoothPark(Object& booth, const std::optional<JibListForJson>& park);
+// The booth's camera, which sees only the booth; aim it before the photograph.
+Camera& AddBoothCamera(Object& booth);
+// Lit from the sun at that heading, and gone again afterwards.
+Image PhotographBooth(Object& booth, Camera& camera, float sunHeading, int width, int height);
 
 }  // namespace velmora

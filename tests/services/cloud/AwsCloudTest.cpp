@@ -27,19 +27,8 @@ struct Endpoints {
 };
 
 SandboxOptions optionsFor(const Endpoints& endpoints) {
-    return {.settings = fmt::format(R"(
-[cloud]
-backend = "aws"
-identity_pool = "us-east-2:00000000-0000-0000-0000-000000000000"
-timeout = {}
-[cloud.endpoints]
-dynamodb = "{}"
-s3 = "{}"
-lambda = "{}"
-cognito = "{}"
-)",
-                                    endpoints.timeout, endpoints.tables, endpoints.objects, endpoints.functions,
-                                    endpoints.identities)};
+    return {.settings = AwsCloudSettings(endpoints.timeout, endpoints.tables, endpoints.objects, endpoints.functions,
+                                         endpoints.identities)};
 }
 
 // The functions: "getUtcTime" at a time of its own, and "broken", which fails.
