@@ -20,6 +20,7 @@ CameraController& AddCameraRig(Scene& scene) {
     front.order = 1;
     front.overScreens = true;
     front.background = Background::None;
+    front.ownSun = Vec3{34, 28, 0};  // from above the left shoulder
 
     CameraController& controller = rig.Add<CameraController>();
     Canvas& canvas = AddCanvas(scene, "CameraCanvas", kMenuCanvas);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Picture.h"
 #include "game/data/DB.h"
@@ -14,6 +15,7 @@
 #include "game/online/ConnectDynamoDB.h"
 #include "game/online/GameCloud.h"
 #include "game/skater/Skater.h"
+#include "game/skater/SkaterEdit.h"
 #include "game/skater/SkaterScore.h"
 #include "game/ui/UIOtherPark.h"
 #include "journeys/Journey.h"
@@ -130,7 +132,19 @@ TEST_F(ParkBrowser, TheFeaturedPageShowsTwentyFourParksAndOneIsRiddenFromItsStar
     const auto row = std::ranges::find(picks, withStart, &DDBParkPick::OwnerName) - picks.begin();
     ASSERT_LT(row, std::ssize(picks));
     const int ownJibs = Jibs(Play("state"));
-    Play(fmt::format("tap UIOtherPark.goContentPick[{}]\nwait 0.5\ntap UIPopGoPark.btnGoPark\nwait 0.3", row));
+    Play(fmt::format("tap UIOtherPark.goContentPick[{}]\nwait 0.5", row));
+
+    // The owner stands in the pop-up, dressed as they were, feet on its stage, until it closes.
+    const UIPopGoPark& pop = *Scene::Current().FindComponent<UIPopGoPark>();
+    const Object& figure = pop.skaterEdit->Owner();
+    ASSERT_TRUE(figure.IsActiveInScene());
+    EXPECT_NE(pop.skaterEdit->GetStrData(), OutfitText(kDefaultOutfit));
+    const WidgetFrame stage = *Scene::Current().Find("UIPopGoPark.stage")->Require<Widget>().Frame();
+    const Vec3 feet = Scene::Current().Find("Front Camera")->Require<Camera>().WorldToScreen(figure.Position());
+    EXPECT_LT(Distance(Vec2(feet), stage.ToScreen({stage.size.x / 2, 0})), 2.f);
+    Play("tap UIPopGoPark.btnGoPark\nwait 0.3");
+    EXPECT_FALSE(figure.IsActiveInScene());
+
     const nlohmann::json state = Play("state");
     EXPECT_EQ(state["mode"], "OTHERPARK");
     EXPECT_NE(Jibs(state), ownJibs);

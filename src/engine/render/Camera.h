@@ -1,6 +1,8 @@
 // A view of the scene, along its object's +z. Every running camera draws the whole screen, in order.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Color.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Component.h"
@@ -37,6 +39,9 @@ public:
     Color backgroundColor = kBlack;
     // Shadows are sharpest this many metres ahead. For a portrait, make it the distance to the sitter.
     float shadowFocus = 3;
+    // A sun of its own, as Euler angles from the camera's view, in place of the scene's: what it shows is lit the same
+    // whichever way the camera looks.
+    std::optional<Vec3> ownSun;
 
     // Screen points are pixels from the bottom left. The ray starts on the near plane.
     Ray ScreenPointToRay(Vec2 point) const;

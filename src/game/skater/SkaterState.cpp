@@ -304,6 +304,7 @@ void SkaterState::StopForCapture(bool isStop) {
 
 void SkaterState::onFrame() {
     if (isFading()) timeFade_ -= Time::Delta();
+    if (!sk_) return;  // a figure on a screen only plays its clips
     if (state == IDLE && !isFading()) followSpeedWhileIdle();
     if (state == RUN && anm_->IsPlaying("RunStart") && anm_->NormalizedTime("RunStart") > 0.9f)
         toCrossFade("Running", 0);

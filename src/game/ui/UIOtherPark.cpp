@@ -7,6 +7,7 @@
 #include "game/data/DB.h"
 #include "game/data/Language.h"
 #include "game/online/Connect.h"
+#include "game/skater/SkaterEdit.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
 #include "game/ui/UIVisitor.h"
@@ -141,31 +142,37 @@ void UIOtherPark::tapRow(bool isNew, int i) {
 void UIPopGoPark::onCreate() {
     btnGoPark->onClick.Add(this, &UIPopGoPark::toChangePark);
     btnClose->onClick.Add(this, &UIPopGoPark::ToPopClose);
+    skaterEdit->SetSkater();
 }
 
 void UIPopGoPark::ShowPopup(bool isOpen, const std::string& uname, const std::string& dname, const std::string& wear,
                             const std::string& trick, TexturePtr sprite) {
+    float poseDelay = 0.05f;
     if (uname != currentUserName) {
-        Connect& connect = *DB::instance().connect;
         imgPark->texture = nullptr;
-        imgFace->texture = nullptr;
         currentUserName = uname;
         txName->text = dname;
         CurrentStrWear = wear;
         CurrentStrTrick = trick;
-        connect.GetFaceImage(imgFace, uname, false);
+        skaterEdit->SetAllTexStr(wear, false);
         if (isOpen && sprite) {
             imgPark->texture = std::move(sprite);
         } else if (isOpen) {
-            connect.GetParkImage(imgPark, uname);
+            DB::instance().connect->GetParkImage(imgPark, uname);
         }
         rectTxPark->Owner().SetActive(isOpen);
         btnGoPark->Owner().SetActive(isOpen);
         goNotOpen->SetActive(!isOpen);
+        poseDelay = 0.02f;
     }
     // The visitor list dims the menu itself.
     goBlack->SetActive(!uiController->uiVisitor->IsActive());
     goPop->SetActive(true);
+    CallLater("setPose", poseDelay, &UIPopGoPark::setPose);
+}
+
+void UIPopGoPark::setPose() {
+    skaterEdit->SetPose();
 }
 
 bool UIPopGoPark::IsPop() const {

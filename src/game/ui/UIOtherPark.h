@@ -14,6 +14,7 @@ namespace velmora {
 class Button;
 class Label;
 class Picture;
+class SkaterEdit;
 class UIController;
 class Widget;
 
@@ -75,7 +76,7 @@ public:
     Handle<Label> txName;
     Handle<Widget> rectTxPark;  // after the name, for a released park
     Handle<Picture> imgPark;
-    Handle<Picture> imgFace;  // the owner as they last dressed
+    Handle<SkaterEdit> skaterEdit;  // a figure of the owner as they last dressed
     Handle<Button> btnGoPark, btnClose;
     Handle<Object> goNotOpen;  // the owner has released no park
     Handle<Object> goBlack;
@@ -90,6 +91,7 @@ public:
                    const std::string& trick, TexturePtr sprite);
     bool IsPop() const;
     void ToPopClose();
+    void setPose();
 
 private:
     void onCreate() override;

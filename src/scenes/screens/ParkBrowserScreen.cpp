@@ -1,7 +1,12 @@
 #include "scenes/screens/ParkBrowserScreen.h"
 
+#include "content/skater/Wardrobe.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/ModelStage.h"
 #include "engine/widgets/Picture.h"
 #include "engine/widgets/ScrollView.h"
+#include "game/replay/CameraController.h"
+#include "game/skater/SkaterEdit.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIOtherPark.h"
 #include "scenes/screens/Theme.h"
@@ -86,10 +91,31 @@ void addBrowser(Widget& canvas, UIController& controller, UIOtherPark& browser) 
     for (Object* page : {browser.goNew.Get(), browser.goPick.Get(), browser.goToll.Get()}) page->SetActive(false);
 }
 
+// The owner stands beside their park, dressed as they last were.
+void addFigure(Widget& panel, UIController& controller, UIPopGoPark& pop, Vec2 at, Vec2 size) {
+    Widget& stage = panel.AddChild("UIPopGoPark.stage", Placement::At(anchor::kTopLeft, at, size));
+    AddPlate(stage, "floor", Placement::At(anchor::kBottom, {0, -10}, {size.x, 30}),
+             {theme::kCyan.WithAlpha(0.16f), kInfinity});
+
+    Object& eye = *controller.cameraController->Owner().FindChild("Front Camera");
+    Object& figure = eye.AddChild("UIPopGoPark.skaterEdit");
+    figure.SetLayer(Layer::Front);
+    SkaterEdit& edit = AddOutfit(figure);
+    edit.IsUI = true;
+    pop.skaterEdit = edit;
+
+    ModelStage& shown = stage.Add<ModelStage>();
+    shown.eye = eye.Get<Camera>();
+    shown.model = figure;
+    shown.height = 2.2f;
+    shown.turn = 22;
+}
+
 void addPop(Widget& canvas, UIController& controller, UIPopGoPark& pop) {
-    constexpr Vec2 kPop(1000, 700);
+    constexpr Vec2 kPop(1180, 700);
+    constexpr float kMargin = 40;
     constexpr float kPicture = 460;
-    constexpr float kFace = 150;
+    constexpr float kInfo = 320;
     pop.uiController = controller;
     controller.uiPopGoPark = pop;
 
@@ -100,31 +126,27 @@ void addPop(Widget& canvas, UIController& controller, UIPopGoPark& pop) {
     panel.Owner().Require<Plate>().color.a = 1;
     panel.blocksTouches = true;
 
-    Widget& frame =
-        AddPlate(panel, "picture", Placement::At(anchor::kTopLeft, {40, -40}, Vec2(kPicture)), {theme::kNavy, kRadius});
+    Widget& frame = AddPlate(panel, "picture", Placement::At(anchor::kTopLeft, {kMargin, -kMargin}, Vec2(kPicture)),
+                             {theme::kNavy, kRadius});
     AddIcon(frame, Placement::Fill(), Icon::Park, 140, kWhite.WithAlpha(0.12f));
     pop.imgPark = frame.AddChild("thumbnail", Placement::Fill(4)).Add<Picture>();
 
-    const float right = 40 + kPicture + 40;
-    Widget& face =
-        AddPlate(panel, "face", Placement::At(anchor::kTopLeft, {right, -40}, Vec2(kFace)), {theme::kNavy, kInfinity});
-    face.Add<Plate>(PlateStyle{theme::kCyan.WithAlpha(0.7f), kInfinity, /*stroke=*/3});
-    AddIcon(face, Placement::Fill(), Icon::Skateboard, 80, kWhite.WithAlpha(0.2f));
-    pop.imgFace = face.AddChild("picture", Placement::Fill(6)).Add<Picture>();
-
-    AddLabel(panel, Placement::At(anchor::kTopLeft, {right, -40 - kFace - 20}, {420, 40}), {"OWNER", "オーナー"},
+    const float left = kMargin + kPicture + kMargin;
+    AddLabel(panel, Placement::At(anchor::kTopLeft, {left, -56}, {kInfo, 40}), {"OWNER", "オーナー"},
              {28, Typeface::Bold, theme::kQuiet, anchor::kLeft});
-    Widget& line = panel.AddChild("name", Placement::At(anchor::kTopLeft, {right, -40 - kFace - 64}, {420, 70}));
+    Widget& line = panel.AddChild("name", Placement::At(anchor::kTopLeft, {left, -100}, {kInfo, 70}));
     pop.txName =
-        AddLabel(line, Placement::At(anchor::kLeft, {}, {420, 70}), "", {44, Typeface::Heavy, kWhite, anchor::kLeft});
+        AddLabel(line, Placement::At(anchor::kLeft, {}, {kInfo, 70}), "", {44, Typeface::Heavy, kWhite, anchor::kLeft});
     // Under the name, which may take the whole line.
-    Widget& tag = AddPlate(panel, "UIPopGoPark.rectTxPark",
-                           Placement::At(anchor::kTopLeft, {right, -40 - kFace - 144}, {130, 48}),
+    Widget& tag = AddPlate(panel, "UIPopGoPark.rectTxPark", Placement::At(anchor::kTopLeft, {left, -184}, {130, 48}),
                            {theme::kCyan.WithAlpha(0.18f), kInfinity});
     AddLabel(tag, Placement::Fill(), {"PARK", "パーク"}, {26, Typeface::Heavy, theme::kCyan});
     pop.rectTxPark = tag;
 
-    const Placement action = Placement::At(anchor::kBottomRight, {-40, 40}, {420, theme::kButtonHeight});
+    const float right = left + kInfo + 20;
+    addFigure(panel, controller, pop, {right, -130}, {kPop.x - right - kMargin, kPop.y - 130 - 56});
+
+    const Placement action = Placement::At(anchor::kBottomLeft, {left, kMargin}, {kInfo, theme::kButtonHeight});
     pop.btnGoPark = AddButton(panel, "UIPopGoPark.btnGoPark", action, {"VISIT", "遊びに行く"}, Emphasis::Main);
     Widget& closed = AddPlate(panel, "notOpen", action, {kWhite.WithAlpha(0.08f), kInfinity});
     AddIcon(closed, Placement::At(anchor::kLeft, {24, 0}, Vec2(56)), Icon::Lock, 46, theme::kQuiet);

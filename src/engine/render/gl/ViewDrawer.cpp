@@ -27,7 +27,11 @@ ViewDrawer::ViewDrawer(Uploads& uploads) : uploads_(uploads), meshes_(uploads), 
 void ViewDrawer::Draw(const DrawList& list, const Target& target, ViewOptions options) {
     const View& view = list.view;
     const Background background = options.background ? view.camera.background : Background::None;
-    const Lighting lighting = Stage::Current().CurrentLighting();
+    Lighting lighting = Stage::Current().CurrentLighting();
+    if (view.camera.ownSun) {
+        const Vec3 along = Euler(*view.camera.ownSun) * kForward;
+        lighting.sunDirection = view.right * along.x + view.up * along.y + view.forward * along.z;
+    }
     const Shading shading = prepareLight(list, lighting, options);
     const Pieces seen = piecesInSight(list);
 
