@@ -132,11 +132,12 @@ TEST_F(ParkBrowser, TheFeaturedPageShowsTwentyFourParksAndOneIsRiddenFromItsStar
     const auto row = std::ranges::find(picks, withStart, &DDBParkPick::OwnerName) - picks.begin();
     ASSERT_LT(row, std::ssize(picks));
     const int ownJibs = Jibs(Play("state"));
+    const UIPopGoPark& pop = *Scene::Current().FindComponent<UIPopGoPark>();
+    const Object& figure = pop.skaterEdit->Owner();
+    EXPECT_FALSE(figure.IsActiveInScene());
     Play(fmt::format("tap UIOtherPark.goContentPick[{}]\nwait 0.5", row));
 
     // The owner stands in the pop-up, dressed as they were, feet on its stage, until it closes.
-    const UIPopGoPark& pop = *Scene::Current().FindComponent<UIPopGoPark>();
-    const Object& figure = pop.skaterEdit->Owner();
     ASSERT_TRUE(figure.IsActiveInScene());
     EXPECT_NE(pop.skaterEdit->GetStrData(), OutfitText(kDefaultOutfit));
     const WidgetFrame stage = *Scene::Current().Find("UIPopGoPark.stage")->Require<Widget>().Frame();

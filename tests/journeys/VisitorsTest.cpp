@@ -92,7 +92,7 @@ TEST_F(Visitors, TheMonthsVisitsAreListedNewestFirst) {
     PutVisit("b", now - 72h, 7);
     PutVisit("old", now - 40 * 24h, 11);
     PutVisit("a", now, 5, "1,2,3");  // since the last login; not the default outfit, and nobody has put a face
-    PutVisit("c", now - 20 * 24h, 9);
+    PutVisit("c", now - 20 * 24h, 9, DB::instance().GetStrWearWithOld());  // as visits carry it
     Settle();
 
     OpenList();
@@ -104,8 +104,15 @@ TEST_F(Visitors, TheMonthsVisitsAreListedNewestFirst) {
     EXPECT_EQ(rows[2]->txEx->text, "9");
     EXPECT_EQ(rows[0]->imgFace->texture, nullptr) << "the face is fetched, and there is none";
     EXPECT_EQ(rows[1]->imgFace->texture, DB::instance().GetDefaultFace());
+    EXPECT_EQ(rows[2]->imgFace->texture, DB::instance().GetDefaultFace());
     EXPECT_EQ(Controller().uiVisitor->txVisitorNum->text, "1") << "the visits counted since the previous login";
     EXPECT_EQ(rows[1]->txTime->text, DateTimeText(LocalTime((now - 72h).time_since_epoch()))) << "no clock gap here";
+
+    // A visitor's pop-up opens over the list.
+    Play("tap UIVisitor.goListContent[1]\nwait 0.2");
+    EXPECT_TRUE(CanTap("UIPopGoPark.btnClose"));
+    Play("back");
+    EXPECT_TRUE(Controller().uiVisitor->IsActive());
 
     // The second opening in the scene keeps the rows it has.
     Play("back\ntap UIMainMenu.btnVisitor\nwait 0.2");

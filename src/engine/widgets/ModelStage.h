@@ -2,7 +2,8 @@
 //
 // The model is a child of a camera that draws over the screens (Camera::overScreens), and this places it in front of
 // that camera so that the model's own height fills the widget, its feet on the middle of the widget's bottom edge. The
-// model is shown only while the widget is; whatever covers the widget does not cover the model.
+// model is shown only while the widget is, so make it inactive to begin with; whatever covers the widget does not cover
+// the model.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -89,6 +89,10 @@ bool DB::IsWearUnlock() const {
 }
 
 bool DB::IsWearDefault(std::string_view nw) {
+    // The form of the cloud's items carries an outfit of the oldest form ahead of the twelve groups, and every reader
+    // drops it: what counts is what follows.
+    constexpr std::ptrdiff_t kCloudFormSlashes = 12;
+    if (std::ranges::count(nw, '/') == kCloudFormSlashes) nw.remove_prefix(nw.find('/') + 1);
     return nw == kDefaultWear || nw == kLegacyDefaultWear;
 }
 

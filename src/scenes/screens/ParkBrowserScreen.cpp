@@ -102,6 +102,7 @@ void addFigure(Widget& panel, UIController& controller, UIPopGoPark& pop, Vec2 a
     figure.SetLayer(Layer::Front);
     SkaterEdit& edit = AddOutfit(figure);
     edit.IsUI = true;
+    figure.SetActive(false);
     pop.skaterEdit = edit;
 
     ModelStage& shown = stage.Add<ModelStage>();
@@ -163,7 +164,9 @@ void addPop(Widget& canvas, UIController& controller, UIPopGoPark& pop) {
 void AddParkBrowser(Scene& scene, UIController& controller) {
     Canvas& canvas = AddCanvas(scene, "ParkBrowserCanvas", kPanelCanvas);
     addBrowser(canvas, controller, canvas.Add<UIOtherPark>());
-    addPop(canvas, controller, canvas.Add<UIPopGoPark>());
+    // Also over the visitor list, from which it opens too.
+    Canvas& pop = AddCanvas(scene, "ParkPopCanvas", kPopCanvas);
+    addPop(pop, controller, pop.Add<UIPopGoPark>());
 }
 
 }  // namespace velmora

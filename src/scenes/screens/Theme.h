@@ -88,6 +88,7 @@ enum CanvasOrder {
     kHudCanvas,
     kMenuCanvas,
     kPanelCanvas,  // what opens over the menu
+    kPopCanvas,    // what opens over a panel
     kBackCanvas,
     kDialogCanvas,
     kCountersCanvas,

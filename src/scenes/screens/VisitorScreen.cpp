@@ -34,6 +34,8 @@ void makeVisitorBar(Widget& row) {
 
     Widget& frame = AddPlate(row, "face", Placement::At(anchor::kLeft, {20, 0}, Vec2(kFaceSide)),
                              {kWhite.WithAlpha(0.1f), kRadius / 2});
+    AddIcon(frame, Placement::Fill(), Icon::Skateboard, 64,
+            kWhite.WithAlpha(0.2f));  // until the face comes, if it does
     bar.imgFace = frame.AddChild("picture", Placement::Fill(4)).Add<Picture>();
 
     constexpr float nameWidth = kRowWidth - kNameLeft - kExWidth;

@@ -121,6 +121,19 @@ TEST_F(PlayerData, ExComesFromRidingAndFromVisitsSinceTheLastLogin) {
     EXPECT_EQ(db().CurrentEx, INT32_MAX);
 }
 
+// As players keep it, in the oldest form, and as the cloud's items carry it.
+TEST_F(PlayerData, TheDefaultOutfitIsKnownInEachForm) {
+    EXPECT_TRUE(DB::IsWearDefault(kDefaultWear));
+    EXPECT_TRUE(DB::IsWearDefault(kLegacyDefaultWear));
+    EXPECT_TRUE(DB::IsWearDefault(db().GetStrWearWithOld()));
+    EXPECT_TRUE(DB::IsWearDefault(fmt::format("1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,/{}", kDefaultWear)));
+
+    db().StrWear = std::string(kDefaultWear).replace(0, 1, "1");  // a woman in the same clothes
+    EXPECT_FALSE(DB::IsWearDefault(db().StrWear));
+    EXPECT_FALSE(DB::IsWearDefault(db().GetStrWearWithOld()));
+    EXPECT_FALSE(DB::IsWearDefault(std::string(kLegacyDefaultWear) + ",/"));
+}
+
 TEST_F(PlayerData, TheLegacyOutfitRefundIsNeverNegative) {
     for (const auto& [ones, refunded] : {std::pair{11, 3}, {8, 0}, {7, 0}, {2, 0}}) {
         db().CurrentCoin = 300;
