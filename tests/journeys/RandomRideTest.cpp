@@ -1,18 +1,49 @@
-// A player who works every control at random, in generated parks with their bots.
+// A player who works every control at random, in generated parks with their bots, and in the featured parks.
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include <fmt/core.h>
 
 #include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Widget.h"
 #include "game/data/DB.h"
+#include "game/online/CloudItems.h"
+#include "game/online/PickParks.h"
+#include "game/ui/UIOtherPark.h"
 #include "journeys/Ride.h"
 
 namespace velmora {
 namespace {
 
-class RandomRide : public Ride, public testing::WithParamInterface<int> {
+// A new player's own generated park, or a visit to the featured park at that place in the list.
+struct Outing {
+    int seed;
+    int featured = -1;
+};
+
+std::string nameOf(const testing::TestParamInfo<Outing>& outing) {
+    const Outing& on = outing.param;
+    return on.featured < 0 ? fmt::format("seed{}", on.seed) : std::string(kPickParks[on.featured].ownerName);
+}
+
+std::vector<Outing> featuredOutings() {
+    std::vector<Outing> outings;
+    for (int park = 0; park < kPickParkCount; ++park) outings.push_back({park + 1, park});
+    return outings;
+}
+
+class RandomRide : public Ride, public testing::WithParamInterface<Outing> {
 protected:
+    void SetOut() {
+        StartAsNewPlayer(GetParam().seed);
+        DB::instance().SwitchAutoManual(GetParam().seed % 2);
+        if (GetParam().featured >= 0) visit(kPickParks[GetParam().featured].ownerName);
+    }
+
     void DoSomething() {
         const auto anyWay = [this] { return fmt::format("{} {}", random_.Range(-1.f, 1.f), random_.Range(-1.f, 1.f)); };
         const int choice = random_.Range(0, 20);
@@ -67,21 +98,39 @@ protected:
     }
 
 private:
-    RandomSource random_{static_cast<std::uint64_t>(GetParam())};
+    // Through the browser's featured page, scrolled to the park's row, as a player goes there.
+    void visit(std::string_view owner) {
+        Play("tap UIController.BtnMenu\nwait 0.5\ntap UIMainMenu.btnGoOther\nwait 1");
+        const std::vector<DDBParkPick>& picks = DB::instance().ListParkInfoPick;
+        const auto row = std::ranges::find(picks, owner, &DDBParkPick::OwnerName) - picks.begin();
+        ASSERT_LT(row, std::ssize(picks));
+
+        const UIOtherPark& browser = *Scene::Current().FindComponent<UIOtherPark>();
+        const Object& rowObject = *browser.goContentPick->Owner().Children().at(row);
+        browser.goContentPick->Owner().Parent()->Get<ScrollView>()->ScrollTo(-rowObject.Get<Widget>()->position.y);
+        Play(fmt::format("tap UIOtherPark.goContentPick[{}]\nwait 0.5\ntap UIPopGoPark.btnGoPark\nwait 1", row));
+        ASSERT_EQ(Play("state")["mode"], "OTHERPARK");
+    }
+
+    RandomSource random_{static_cast<std::uint64_t>(GetParam().seed)};
 };
 
+// A generated park is ridden for a minute, and each featured park for a short ride, unless a long run is asked for.
 TEST_P(RandomRide, NeverGoesThroughTheGroundOrGetsStuck) {
+    constexpr float kFeaturedRide = 20;  // s
     const char* minutes = std::getenv("VELMORA_SOAK_MINUTES");
-    StartAsNewPlayer(GetParam());
-    DB::instance().SwitchAutoManual(GetParam() % 2);
+    const float seconds = minutes ? 60.f * std::atoi(minutes) : GetParam().featured < 0 ? 60 : kFeaturedRide;
+    SetOut();
+    if (HasFatalFailure()) return;
 
-    for (int minute = 0; minute < (minutes ? std::atoi(minutes) : 1); ++minute) {
-        for (const float end = Time::Now() + 60; Time::Now() < end;) DoSomething();
+    for (float ridden = 0; ridden < seconds; ridden += 60) {
+        for (const float end = Time::Now() + std::min(60.f, seconds - ridden); Time::Now() < end;) DoSomething();
         ASSERT_TRUE(CanRideOn()) << Play("state")["skaters"][0];
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Parks, RandomRide, testing::Range(1, 5));
+INSTANTIATE_TEST_SUITE_P(Parks, RandomRide, testing::Values(Outing{1}, Outing{2}, Outing{3}, Outing{4}), nameOf);
+INSTANTIATE_TEST_SUITE_P(Featured, RandomRide, testing::ValuesIn(featuredOutings()), nameOf);
 
 }  // namespace
 }  // namespace velmora

@@ -12,6 +12,7 @@
 #include "game/park/ParkEditor.h"
 #include "game/replay/CameraController.h"
 #include "game/replay/SkaterReplay.h"
+#include "game/skater/FeaturedStart.h"
 #include "game/skater/MissionStart.h"
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterGrind.h"
@@ -24,26 +25,6 @@
 
 namespace velmora {
 namespace {
-
-// The featured parks that are ridden from the top, in the order of the setting that names their owners.
-std::optional<Vec3> featuredStart(const std::string& owner, float r) {
-    constexpr Vec3 kFiveTowers[] = {{17.5f, 43, 179}, {-20, 60, 179}, {74, 30, 171}, {-71.5f, 30, 143}, {120, 44, 180}};
-    const Vec3 starts[] = {
-        {-88, 107, 358},
-        {165 * r - 18, 100, 490},
-        {40, 41, 433},
-        {301, 91.5f, 90 * r - 200},
-        {0, 37, 311},
-        {60 * r - 60, 45, 486},
-        kFiveTowers[std::min(FloorToInt(r * 5), 4)],
-        {-90, 100, 408},
-        {-134, 86, 120},
-    };
-
-    const std::vector<std::string>& owners = Settings::Current().List("parks.start_point_owners");
-    const auto index = std::ranges::find(owners, owner) - owners.begin();
-    return index < std::min(std::ssize(owners), std::ssize(starts)) ? std::optional(starts[index]) : std::nullopt;
-}
 
 int currentMission() {
     const DB& db = DB::instance();
@@ -83,7 +64,7 @@ void Skater::ToEntry() {
 }
 
 void Skater::SetPosOther() {
-    const std::optional<Vec3> start = featuredStart(DB::instance().CurrentParkOwnerName, Random::Value());
+    const std::optional<Vec3> start = FeaturedStart(DB::instance().CurrentParkOwnerName, Random::Value());
     start ? Tra->SetPosition(*start) : SetRandomPos();
 }
 

@@ -9,6 +9,8 @@
 #include "content/Content.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Scene.h"
 #include "game/PlayerSandbox.h"
 #include "game/data/DBJib.h"
 #include "game/data/DBTrick.h"
@@ -17,6 +19,7 @@
 #include "game/park/JibList.h"
 #include "game/park/ParkEditor.h"
 #include "game/park/ParkJson.h"
+#include "game/skater/FeaturedStart.h"
 #include "game/skater/Outfit.h"
 
 namespace velmora {
@@ -35,6 +38,19 @@ bool isUserId(std::string_view id) {
 
 Path parkFile(std::string_view owner) {
     return AssetFolder() / "cloud" / "vm-json-pick" / ("pjp_" + std::string(owner) + ".json");
+}
+
+// The nearest thing that a skater could stand on.
+std::optional<RayHit> firstSolid(Vec3 from, float reach) {
+    for (const RayHit& hit : Physics::RaycastAll(from, kDown, reach)) {
+        if (!hit.collider->IsTrigger() && !hit.object->HasTag("RunPlate")) return hit;
+    }
+    return std::nullopt;
+}
+
+bool isRollIn(const Object& jib) {
+    const int kind = KindInName(jib.name);
+    return kind == 56 || kind == 57;
 }
 
 class PickParks : public testing::Test {
@@ -120,6 +136,43 @@ TEST_F(PickParks, EachParkStaysWithinAPlayersPark) {
             ASSERT_NE(stock, nullptr) << "kind " << kind;
             EXPECT_LE(count, stock->Stock) << "kind " << kind << " beyond a new player's stock";
         }
+    }
+}
+
+// A visitor is set down at the start point and drops 1.2 m onto the level top of a roll-in, wherever along the park's
+// points the draw falls.
+TEST_F(PickParks, EachStartPointIsOverTheDeckOfARollIn) {
+    constexpr float kDrop = 1.2f;     // m from the point down to the deck
+    constexpr float kLeeway = 0.05f;  // m
+    constexpr int kDraws = 20;
+    constexpr float kLastDraw = 0.9999f;  // a draw is below 1
+    for (const std::string& owner : Settings::Current().List("parks.start_point_owners")) {
+        SCOPED_TRACE(owner);
+        const std::optional<JibListForJson> park = ReadParkJson(ReadFile(parkFile(owner)).value_or(""));
+        ASSERT_TRUE(park);
+        std::vector<Object*> placed;
+        for (const JJ& row : park->parkInfo) {
+            const Jib jib = DecodeJib(row);
+            Object& object = Scene::Current().Instantiate(*JibList::GetPrefab(jib.idPrefab));
+            object.name = getJibName(static_cast<int>(placed.size()), jib.idPrefab);
+            object.SetPosition(jib.pos);
+            object.SetEulerAngles(jib.rot);
+            object.SetLocalScale(jib.sca);
+            placed.push_back(&object);
+        }
+        sandbox.RunFrames(1);
+
+        for (int draw = 0; draw < kDraws; ++draw) {
+            const Vec3 point = *FeaturedStart(owner, std::min(static_cast<float>(draw) / (kDraws - 1), kLastDraw));
+            SCOPED_TRACE(fmt::format("the point ({}, {}, {})", point.x, point.y, point.z));
+            const std::optional<RayHit> deck = firstSolid(point, kDrop + 1);
+            ASSERT_TRUE(deck);
+            EXPECT_TRUE(isRollIn(*deck->object)) << deck->object->name;
+            EXPECT_NEAR(deck->distance, kDrop, kLeeway);
+            EXPECT_GT(deck->normal.y, 0.999f) << "not level";
+        }
+        for (Object* object : placed) object->Destroy();
+        sandbox.RunFrames(1);
     }
 }
 
