@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,22 @@ public:
     static std::string ServerDay(int days = 0);
 
 private:
+    // A walk back through a table keyed by day, one query a day, shared by the released parks and the videos: it
+    // begins at today unless this scene's walk of that kind (`begun`) failed, and then goes on from the day that
+    // failed. `take` adds a day's answer, to a list that it first empties when the answer is today's (`fresh`); the
+    // walk goes a day further back while `enough` says no and `deepestDay` is not read, then sets decDays to 0 and runs
+    // `done`.
+    struct DayWalk {
+        std::string table;
+        std::string what;  // for the log: "the videos"
+        int deepestDay;
+        bool& begun;
+        std::function<void(const std::vector<CloudItem>& items, bool fresh)> take;
+        std::function<bool()> enough;
+        Action done, failed;
+    };
+    void walkDays(std::shared_ptr<const DayWalk> walk);
+
     void getCompensation();
     void collect(const DDBCompensation& grant);
     void saveTimeToMenu(int e, int m);

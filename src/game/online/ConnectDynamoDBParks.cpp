@@ -19,8 +19,8 @@ namespace velmora {
 namespace {
 
 constexpr int kDeepestDay = -6;  // a walk reads today and the six days before
-constexpr int kPerDay = 200;
 constexpr int kRanked = 8;
+constexpr int kPerDay = 200;  // a day's newest, in either walk; the rest of a busy day is not read
 
 // Nothing for an item whose numbers do not read: strangers wrote it, and it is left out rather than spoiling the list.
 std::optional<DDBParkNew> parkOf(const CloudItem& item) {
@@ -65,53 +65,68 @@ void ConnectDynamoDB::saveNewPark(const DDBParkNew& pn) {
                         }));
 }
 
-void ConnectDynamoDB::getNewParks(std::vector<Handle<Picture>> imgThms, Action actSuccess, Action actFailed) {
-    // Only a walk of this scene that failed goes on where it stopped; any other starts at today.
-    if (!hasNewCache_) decDays = 0;
+void ConnectDynamoDB::walkDays(std::shared_ptr<const DayWalk> walk) {
+    if (!walk->begun) decDays = 0;
     const CloudQuery query{
-        .table = "ParkNew", .hash = CloudValue::S(ServerDay(decDays)), .newestFirst = true, .limit = kPerDay};
-    GameCloud().Query(
-        query, WhileAlive([this, imgThms, actSuccess, actFailed](CloudResult<std::vector<CloudItem>> items) {
-            if (!items) {
-                Log::Error("the new parks could not be read: {} {}", items.error.code, items.error.message);
-                return actFailed();
-            }
-            if (decDays == 0) {
-                newCache.clear();
-                hasNewCache_ = true;
-            }
-            for (const CloudItem& item : *items.value) {
-                std::optional<DDBParkNew> park = parkOf(item);
-                if (!park || !ConnectStrage::IsObjectName("p_" + park->OwnerName + ".jpg")) continue;
-                std::erase_if(newCache,
-                              [&park](const DDBParkNew& other) { return other.OwnerName == park->OwnerName; });
-                newCache.push_back(std::move(*park));
-            }
+        .table = walk->table, .hash = CloudValue::S(ServerDay(decDays)), .newestFirst = true, .limit = kPerDay};
+    GameCloud().Query(query, WhileAlive([this, walk](CloudResult<std::vector<CloudItem>> items) {
+                          if (!items) {
+                              Log::Error("{} could not be read: {} {}", walk->what, items.error.code,
+                                         items.error.message);
+                              return walk->failed();
+                          }
+                          const bool fresh = decDays == 0;
+                          if (fresh) walk->begun = true;
+                          walk->take(*items.value, fresh);
+                          if (!walk->enough() && decDays > walk->deepestDay) {
+                              --decDays;
+                              return walkDays(walk);
+                          }
+                          decDays = 0;
+                          walk->done();
+                      }));
+}
 
-            if (std::ssize(newCache) < std::ssize(imgThms) && decDays > kDeepestDay) {
-                --decDays;
-                return getNewParks(imgThms, actSuccess, actFailed);
-            }
-            decDays = 0;
-            hasNewCache_ = false;
-            if (newCache.empty()) return actSuccess();
+void ConnectDynamoDB::getNewParks(std::vector<Handle<Picture>> imgThms, Action actSuccess, Action actFailed) {
+    const std::size_t slots = imgThms.size();
+    auto take = [this](const std::vector<CloudItem>& items, bool fresh) {
+        if (fresh) newCache.clear();
+        for (const CloudItem& item : items) {
+            std::optional<DDBParkNew> park = parkOf(item);
+            if (!park || !ConnectStrage::IsObjectName("p_" + park->OwnerName + ".jpg")) continue;
+            std::erase_if(newCache, [&park](const DDBParkNew& other) { return other.OwnerName == park->OwnerName; });
+            newCache.push_back(std::move(*park));
+        }
+    };
+    auto done = [this, imgThms = std::move(imgThms), actSuccess] {
+        hasNewCache_ = false;
+        if (newCache.empty()) return actSuccess();
 
-            // However few there are, the busiest come first, and the rest newest first.
-            listWork = newCache;
-            std::ranges::stable_sort(listWork, std::greater{}, &DDBParkNew::WorkAmount);
-            listWork.resize(std::min<std::size_t>(listWork.size(), kRanked));
-            std::vector<DDBParkNew> rest = newCache;
-            std::erase_if(rest, [this](const DDBParkNew& park) {
-                return std::ranges::any_of(listWork,
-                                           [&park](const DDBParkNew& top) { return top.OwnerName == park.OwnerName; });
-            });
-            std::ranges::stable_sort(rest, std::greater{}, &DDBParkNew::ReleaseDate);
+        // However few there are, the busiest come first, and the rest newest first.
+        listWork = newCache;
+        std::ranges::stable_sort(listWork, std::greater{}, &DDBParkNew::WorkAmount);
+        listWork.resize(std::min<std::size_t>(listWork.size(), kRanked));
+        std::vector<DDBParkNew> rest = newCache;
+        std::erase_if(rest, [this](const DDBParkNew& park) {
+            return std::ranges::any_of(listWork,
+                                       [&park](const DDBParkNew& top) { return top.OwnerName == park.OwnerName; });
+        });
+        std::ranges::stable_sort(rest, std::greater{}, &DDBParkNew::ReleaseDate);
 
-            std::vector<DDBParkNew>& list = DB::instance().ListParkInfoNew;
-            list = listWork;
-            list.insert(list.end(), rest.begin(), rest.end());
-            DB::instance().connect->connectStrage->SetQueueLoad(imgThms, int(std::ssize(imgThms)), true, actSuccess);
-        }));
+        std::vector<DDBParkNew>& list = DB::instance().ListParkInfoNew;
+        list = listWork;
+        list.insert(list.end(), rest.begin(), rest.end());
+        DB::instance().connect->connectStrage->SetQueueLoad(imgThms, int(std::ssize(imgThms)), true, actSuccess);
+    };
+    // Only a walk of this scene that failed goes on where it stopped; any other starts at today.
+    walkDays(std::make_shared<const DayWalk>(DayWalk{.table = "ParkNew",
+                                                     .what = "the new parks",
+                                                     .deepestDay = kDeepestDay,
+                                                     .begun = hasNewCache_,
+                                                     .take = std::move(take),
+                                                     .enough = [this, slots] { return newCache.size() >= slots; },
+                                                     .done = std::move(done),
+                                                     .failed = std::move(actFailed)}));
 }
 
 }  // namespace velmora

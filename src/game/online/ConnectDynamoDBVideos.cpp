@@ -17,8 +17,8 @@ namespace velmora {
 namespace {
 
 constexpr int kKeepDays = 7;
-constexpr int kPerDay = 200;
 constexpr int kEnoughToday = 100;  // fewer, and yesterday's are read too
+constexpr int kDeepestDay = -1;
 constexpr int kMostViews = 300;
 // Taken off a release date, it lowers the month digits by one, below every video that keeps its date.
 constexpr std::int64_t kDemotion = 100'000'000'000;
@@ -103,45 +103,36 @@ void ConnectDynamoDB::viewVideo(const DDBVideoView& v) {
 }
 
 void ConnectDynamoDB::getVideos(std::vector<Handle<Picture>> imgThms, Action actSuccess, Action actFailed) {
+    auto take = [this](const std::vector<CloudItem>& items, bool fresh) {
+        if (fresh) videoCache.clear();
+        const std::string self = DB::instance().GetShortUserID();
+        for (const CloudItem& item : items) {
+            std::optional<DDBVideo> video = videoOf(item);
+            if (!video) continue;
+            const auto held = std::ranges::find(videoCache, video->VideoID, &DDBVideo::VideoID);
+            if (held != videoCache.end()) {
+                if (video->ReleaseDate <= held->ReleaseDate) continue;
+                videoCache.erase(held);
+            }
+            if (video->UserName == self && !isStillSaved(*video)) continue;
+            videoCache.push_back(std::move(*video));
+        }
+    };
+    auto done = [this, imgThms = std::move(imgThms), actSuccess] {
+        if (videoCache.empty()) return actSuccess();
+        rankVideos();
+        DB::instance().connect->connectStrage->SetQueueLoadVideo(imgThms, int(std::ssize(imgThms)), actSuccess);
+    };
     // A day before today is read only to add to today's; with no list of this scene to add to, begin at today.
-    if (!hasVideoCache_) decDays = 0;
-    const CloudQuery query{
-        .table = "SkateVideo", .hash = CloudValue::S(ServerDay(decDays)), .newestFirst = true, .limit = kPerDay};
-    GameCloud().Query(
-        query, WhileAlive([this, imgThms, actSuccess, actFailed](CloudResult<std::vector<CloudItem>> items) {
-            if (!items) {
-                Log::Error("the videos could not be read: {} {}", items.error.code, items.error.message);
-                return actFailed();
-            }
-            if (decDays == 0) {
-                videoCache.clear();
-                hasVideoCache_ = true;
-            }
-            const std::string self = DB::instance().GetShortUserID();
-            for (const CloudItem& item : *items.value) {
-                std::optional<DDBVideo> video = videoOf(item);
-                if (!video) continue;
-                const auto held = std::ranges::find(videoCache, video->VideoID, &DDBVideo::VideoID);
-                if (held != videoCache.end()) {
-                    if (video->ReleaseDate <= held->ReleaseDate) continue;
-                    videoCache.erase(held);
-                }
-                if (video->UserName == self && !isStillSaved(*video)) continue;
-                videoCache.push_back(std::move(*video));
-            }
-
-            if (std::ssize(videoCache) < kEnoughToday && decDays >= 0) {
-                --decDays;
-                return getVideos(imgThms, actSuccess, actFailed);
-            }
-            if (videoCache.empty()) {
-                decDays = 0;
-                return actSuccess();
-            }
-            rankVideos();
-            DB::instance().connect->connectStrage->SetQueueLoadVideo(imgThms, int(std::ssize(imgThms)), actSuccess);
-            decDays = 0;
-        }));
+    walkDays(
+        std::make_shared<const DayWalk>(DayWalk{.table = "SkateVideo",
+                                                .what = "the videos",
+                                                .deepestDay = kDeepestDay,
+                                                .begun = hasVideoCache_,
+                                                .take = std::move(take),
+                                                .enough = [this] { return std::ssize(videoCache) >= kEnoughToday; },
+                                                .done = std::move(done),
+                                                .failed = std::move(actFailed)}));
 }
 
 // The higher levels first, and no player more than five times at the top.
