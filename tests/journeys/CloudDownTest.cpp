@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "engine/core/Files.h"
 #include "engine/scene/Scene.h"
 #include "game/data/DB.h"
@@ -16,7 +14,6 @@
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterScore.h"
 #include "game/ui/UIOtherPark.h"
-#include "game/ui/UIVisitor.h"
 #include "journeys/Journey.h"
 #include "support/AwsFixtures.h"
 

@@ -1,5 +1,7 @@
 #include "journeys/SharedCloud.h"
 
+#include <thread>
+
 #include <fmt/format.h>
 
 #include "engine/core/Files.h"
@@ -8,7 +10,7 @@
 
 namespace velmora {
 
-SharedCloud::SharedCloud(CloudBackend backend) {
+SharedCloud::SharedCloud(CloudBackend backend, std::chrono::milliseconds hold) : hold_(hold) {
     if (backend != CloudBackend::Aws) return;
     std::vector<std::string> buckets;
     for (const char* bucket :
@@ -18,11 +20,20 @@ SharedCloud::SharedCloud(CloudBackend backend) {
         buckets.emplace_back(bucket);
     }
     peers_.emplace(GameTables(), buckets, [this](const std::string& name) { return function(name); });
+    if (hold == std::chrono::milliseconds::zero()) return;
+    heldTables_.emplace(peers_->TablesPort(), hold);
+    heldObjects_.emplace(peers_->ObjectsPort(), hold);
 }
 
 DriverOptions SharedCloud::Join(const Path& data, std::uint64_t seed) {
-    ReplaceFile(data / "settings.toml",
-                peers_ ? peers_->Settings() : fmt::format("[cloud]\nfolder = \"{}\"\n", folder_.Get().string()));
+    std::string settings = fmt::format("[cloud]\nfolder = \"{}\"\n", folder_.Get().string());
+    if (heldTables_) {
+        settings = AwsCloudSettings(20, heldTables_->Url(), heldObjects_->Url(), peers_->Identity().Url(),
+                                    peers_->Identity().Url());
+    } else if (peers_) {
+        settings = peers_->Settings();
+    }
+    ReplaceFile(data / "settings.toml", settings);
     const SystemClock wall;
     std::lock_guard lock(mutex_);
     clock_ = std::make_shared<SteppedClock>(wall.Utc(), wall.ZoneOffset());
@@ -31,6 +42,7 @@ DriverOptions SharedCloud::Join(const Path& data, std::uint64_t seed) {
 
 // As the embedded cloud's: a flat object whose second member is the launch's time.
 std::optional<std::string> SharedCloud::function(const std::string& name) {
+    std::this_thread::sleep_for(hold_);
     std::lock_guard lock(mutex_);
     if (name != "getUtcTime" || !clock_) return std::nullopt;
     return HttpAnswer(

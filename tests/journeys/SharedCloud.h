@@ -2,6 +2,7 @@
 // protocols against stand-ins on loopback.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -20,7 +21,9 @@ enum class CloudBackend { Embedded, Aws };
 
 class SharedCloud {
 public:
-    explicit SharedCloud(CloudBackend backend);
+    // On the real protocols, `hold` holds back every answer of the tables, the objects and the functions by that
+    // much, so that they come some frames later.
+    explicit SharedCloud(CloudBackend backend, std::chrono::milliseconds hold = {});
 
     // Writes the settings of the player of that folder so that they use this cloud, and gives the options of that
     // player's next launch, whose clock the server function tells the time by.
@@ -32,7 +35,9 @@ private:
     TempFolder folder_;
     std::mutex mutex_;
     std::shared_ptr<SteppedClock> clock_;  // the last launch's
+    std::chrono::milliseconds hold_;
     std::optional<AwsPeers> peers_;
+    std::optional<HeldRelay> heldTables_, heldObjects_;
 };
 
 // "Embedded" or "Aws", for the names of the tests.

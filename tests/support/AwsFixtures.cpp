@@ -145,15 +145,14 @@ int FreePort() {
     return ntohs(address.sin_port);
 }
 
-std::string PostRaw(int port, const std::string& headers, const std::string& body) {
+std::string ExchangeRaw(int port, const std::string& request) {
     const int connection = socket(AF_INET, SOCK_STREAM, 0);
     const sockaddr_in address = loopback(port);
     if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         close(connection);
         throw std::runtime_error("cannot connect to port " + std::to_string(port));
     }
-    sendAll(connection, "POST / HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\nConnection: close\r\n" +
-                            headers + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+    sendAll(connection, request);
     std::string answer;
     char buffer[4096];
     ssize_t got = 0;
@@ -161,6 +160,23 @@ std::string PostRaw(int port, const std::string& headers, const std::string& bod
     close(connection);
     return answer;
 }
+
+std::string PostRaw(int port, const std::string& headers, const std::string& body) {
+    return ExchangeRaw(port, "POST / HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                                 "\r\nConnection: close\r\n" + headers +
+                                 "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+}
+
+HeldRelay::HeldRelay(int port, std::chrono::milliseconds hold)
+    : server_([port, hold](const FixtureRequest& request) -> std::optional<std::string> {
+          std::this_thread::sleep_for(hold);
+          std::string bytes = request.method + " " + request.path + " HTTP/1.1\r\n";
+          for (const auto& [name, value] : request.headers) {
+              if (name != "connection" && name != "content-length") bytes += name + ": " + value + "\r\n";
+          }
+          bytes += "Connection: close\r\nContent-Length: " + std::to_string(request.body.size()) + "\r\n\r\n";
+          return ExchangeRaw(port, bytes + request.body);
+      }) {}
 
 PeerProcess::PeerProcess(const std::vector<std::string>& arguments, const std::string& ready) {
     int pipeEnds[2];

@@ -59,6 +59,21 @@ int FreePort();
 // Sends one request to a port on loopback and gives back the whole answer.
 std::string PostRaw(int port, const std::string& headers, const std::string& body);
 
+// Sends these bytes to a port on loopback and gives back the whole answer.
+std::string ExchangeRaw(int port, const std::string& request);
+
+// Passes each request on to a server on loopback, after holding it back for a moment, and gives back its answer as it
+// is: so that the answers come late, and in the order of their requests.
+class HeldRelay {
+public:
+    HeldRelay(int port, std::chrono::milliseconds hold);
+
+    std::string Url() const { return server_.Url(); }
+
+private:
+    FixtureServer server_;
+};
+
 // A program that runs beside the test, stopped with it.
 class PeerProcess {
 public:
@@ -100,6 +115,8 @@ public:
     AwsPeers(const std::vector<CloudTable>& tables, const std::vector<std::string>& buckets,
              IdentityAndFunctions::Function function);
 
+    int TablesPort() const { return tablePort_; }
+    int ObjectsPort() const { return objectPort_; }
     std::string TablesUrl() const { return "http://127.0.0.1:" + std::to_string(tablePort_); }
     std::string ObjectsUrl() const { return "http://127.0.0.1:" + std::to_string(objectPort_); }
     const IdentityAndFunctions& Identity() const { return identity_; }
