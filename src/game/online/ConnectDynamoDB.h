@@ -94,11 +94,11 @@ public:
     static std::string ServerDay(int days = 0);
 
 private:
-    // A walk back through a table keyed by day, one query a day, shared by the released parks and the videos: it
-    // begins at today unless this scene's walk of that kind (`begun`) failed, and then goes on from the day that
-    // failed. `take` adds a day's answer, to a list that it first empties when the answer is today's (`fresh`); the
-    // walk goes a day further back while `enough` says no and `deepestDay` is not read, then sets decDays to 0 and runs
-    // `done`.
+    // A walk back through a table keyed by day, one query a day, shared by the released parks and the videos. It
+    // begins at today unless `begun`, which its first answer of today sets, says that this scene has a list of that
+    // kind to add to; then it goes on from decDays, where a failure left it. `take` adds a day's answer, to a list
+    // that it first empties when the answer is today's (`fresh`); the walk goes a day further back while `enough`
+    // says no and `deepestDay` is not read, then sets decDays to 0 and runs `done`.
     struct DayWalk {
         std::string table;
         std::string what;  // for the log: "the videos"
