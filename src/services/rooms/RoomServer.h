@@ -19,7 +19,9 @@ struct ServerOptions {
     std::string host = "127.0.0.1";
     std::uint16_t port = 0;  // 0: any free one
     std::size_t maxClients = 4095;
-    // A line for each client that joins or leaves a room, and for each that is dropped.
+    // Only clients of this version are let in.
+    std::string gameVersion;
+    // A line for each client that joins or leaves a room, and for each that is dropped; on the server's thread.
     std::function<void(const std::string& line)> log;
 };
 

@@ -1,0 +1,38 @@
+// What the room service's two ends share of ENet.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include <enet/enet.h>
+
+#include "services/rooms/Wire.h"
+
+namespace velmora::rooms {
+
+// ENet pings a quiet peer twice a second, so one that has said nothing for this long is gone.
+constexpr enet_uint32 kSilence = 6000;  // ms
+
+struct HostDeleter {
+    void operator()(ENetHost* host) const { enet_host_destroy(host); }
+};
+using HostPtr = std::unique_ptr<ENetHost, HostDeleter>;
+
+// Before the first host. On Linux it only reads the time; once is enough for every host.
+void StartEnet();
+
+// Reads "host:port"; false when it does not.
+bool ParseAddress(const std::string& text, ENetAddress& address);
+std::string FormatAddress(const ENetAddress& address);
+
+void Quieten(ENetPeer* peer);
+
+// A packet of the control channel (reliable, ordered) or of the streams (unreliable).
+ENetPacket* MakePacket(std::span<const std::uint8_t> bytes, std::uint8_t channel);
+
+inline std::span<const std::uint8_t> BytesOf(const ENetPacket* packet) {
+    return {packet->data, packet->dataLength};
+}
+
+}  // namespace velmora::rooms
