@@ -35,4 +35,8 @@ ENetPacket* MakePacket(std::span<const std::uint8_t> bytes, std::uint8_t channel
     return enet_packet_create(bytes.data(), bytes.size(), channel == wire::kControl ? ENET_PACKET_FLAG_RELIABLE : 0);
 }
 
+void Send(ENetPeer* peer, std::uint8_t channel, ENetPacket* packet) {
+    if (enet_peer_send(peer, channel, packet) != 0 && packet->referenceCount == 0) enet_packet_destroy(packet);
+}
+
 }  // namespace velmora::rooms

@@ -31,6 +31,9 @@ void Quieten(ENetPeer* peer);
 // A packet of the control channel (reliable, ordered) or of the streams (unreliable).
 ENetPacket* MakePacket(std::span<const std::uint8_t> bytes, std::uint8_t channel);
 
+// Queues a packet for one peer; a peer that is no longer connected takes nothing, and the packet is let go.
+void Send(ENetPeer* peer, std::uint8_t channel, ENetPacket* packet);
+
 inline std::span<const std::uint8_t> BytesOf(const ENetPacket* packet) {
     return {packet->data, packet->dataLength};
 }

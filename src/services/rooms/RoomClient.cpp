@@ -84,7 +84,7 @@ struct RoomClient::Impl {
             return;
         }
         const auto channel = std::holds_alternative<wire::Stream>(message) ? kStreams : kControl;
-        enet_peer_send(peer, channel, MakePacket(bytes, channel));
+        Send(peer, channel, MakePacket(bytes, channel));
     }
 
     // ---- What arrives ----

@@ -143,7 +143,7 @@ struct RoomServer::Impl {
     // ---- Sending ----
 
     void send(ENetPeer* peer, const ServerMessage& message) {
-        enet_peer_send(peer, kControl, MakePacket(Encode(message), kControl));
+        Send(peer, kControl, MakePacket(Encode(message), kControl));
     }
 
     // To every member of the room but one.

@@ -125,7 +125,7 @@ protected:
         return r;
     }
     static void send(Raw& r, const wire::Bytes& bytes, std::uint8_t channel = wire::kControl) {
-        enet_peer_send(r.peer, channel, MakePacket(bytes, channel));
+        Send(r.peer, channel, MakePacket(bytes, channel));
         enet_host_flush(r.host.get());
     }
     // Whether the server lets the raw client go within a while.

@@ -175,20 +175,28 @@ TEST(WireFuzz, AServerFedMutatedBytesGoesOnServingOthers) {
     HostPtr host(enet_host_create(nullptr, 1, kChannels, 0, 0));
     ENetPeer* peer = nullptr;
     int connections = 0;
+    bool joined = false;  // the fuzzing peer got as far as the room at least once
     for (int i = 0; i < kLiveInputs; ++i) {
         if (!peer) {
             peer = enet_host_connect(host.get(), &address, kChannels, 0);
-            const auto say = [&](const ClientMessage& m) { enet_peer_send(peer, kControl, MakePacket(Encode(m), 0)); };
-            say(Hello{"7"});
-            say(JoinRoom{"park", "fuzz"});
+            ENetEvent event;
+            ASSERT_GT(enet_host_service(host.get(), &event, 5000), 0);
+            ASSERT_EQ(event.type, ENET_EVENT_TYPE_CONNECT);
+            for (const ClientMessage& m : {ClientMessage(Hello{"7"}), ClientMessage(JoinRoom{"park", "fuzz"})}) {
+                Send(peer, kControl, MakePacket(Encode(m), kControl));
+            }
             ++connections;
         }
         const Bytes bytes = mutator.next();
         const auto channel = static_cast<std::uint8_t>(i % 2);
-        enet_peer_send(peer, channel, MakePacket(bytes, channel));
+        Send(peer, channel, MakePacket(bytes, channel));
         ENetEvent event;
         while (enet_host_service(host.get(), &event, 1) > 0) {
-            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                const auto message = DecodeServer(BytesOf(event.packet));
+                joined |= message && std::holds_alternative<Entered>(*message);
+                enet_packet_destroy(event.packet);
+            }
             if (event.type == ENET_EVENT_TYPE_DISCONNECT) peer = nullptr;
         }
         ann.Poll();
@@ -196,6 +204,7 @@ TEST(WireFuzz, AServerFedMutatedBytesGoesOnServingOthers) {
     }
     host.reset();
     EXPECT_GT(connections, 1) << "the server took everything";
+    EXPECT_TRUE(joined);
 
     std::vector<std::string> heard;
     bob.called.Add(&bob, [&](int, int, const std::string& method, const Values&) { heard.push_back(method); });
