@@ -8,10 +8,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/scene/FrameLoop.h"
 #include "services/rooms/Enet.h"
 #include "services/rooms/RoomClient.h"
 #include "services/rooms/RoomServer.h"
 #include "services/rooms/Wire.h"
+#include "support/Sandbox.h"
 
 namespace velmora::rooms {
 namespace {
@@ -154,6 +156,24 @@ TEST_F(RoomsTest, OnlyTheSameGameVersionIsLetIn) {
     EXPECT_TRUE(right.client.IsIdle());
     until([&] { return !right.failures.empty(); });
     EXPECT_THAT(right.failures, ElementsAre(Failure::Code::Asked));
+}
+
+TEST_F(RoomsTest, TheFrameLoopsPollServesAClient) {
+    Sandbox sandbox;
+    FrameLoop::Current();
+    RoomClient client;
+    std::vector<std::string> heard;
+    client.joinedLobby.Add(&sandbox, [&] { heard.push_back("lobby"); });
+    client.disconnected.Add(&sandbox, [&](const Failure&) { heard.push_back("disconnected"); });
+    client.Connect(server.Address(), kVersion);
+    for (int frame = 0; frame < 10'000 && heard.empty(); ++frame) {
+        sandbox.RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    client.Disconnect();
+    EXPECT_THAT(heard, ElementsAre("lobby"));
+    sandbox.RunFrames(1);
+    EXPECT_THAT(heard, ElementsAre("lobby", "disconnected"));
 }
 
 TEST_F(RoomsTest, NoServerIsUnreachable) {
