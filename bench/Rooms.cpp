@@ -169,9 +169,13 @@ private:
         }
     }
 
-    // A client names its room when it connects.
+    // A client names its room when it connects, and is welcomed with a byte once the relay knows it.
     void relay(ENetEvent& event) {
-        if (event.type == ENET_EVENT_TYPE_CONNECT) rooms_[static_cast<int>(event.data)].push_back(event.peer);
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            rooms_[static_cast<int>(event.data)].push_back(event.peer);
+            const std::uint8_t welcome = 0;
+            Send(event.peer, wire::kControl, enet_packet_create(&welcome, 1, ENET_PACKET_FLAG_RELIABLE));
+        }
         if (event.type != ENET_EVENT_TYPE_RECEIVE) return;
         Header header{};
         std::memcpy(&header, event.packet->data, sizeof header);
@@ -196,7 +200,7 @@ void floorRelay(benchmark::State& state) {
     struct Client {
         HostPtr host;
         ENetPeer* peer = nullptr;
-        bool connected = false;
+        bool welcomed = false;
     };
     std::vector<Client> clients(kClients);
     Order order{std::vector<int>(kClients)};
@@ -211,8 +215,12 @@ void floorRelay(benchmark::State& state) {
         for (int i = 0; i < kClients; ++i) {
             ENetEvent event;
             while (enet_host_service(clients[i].host.get(), &event, 0) > 0) {
-                if (event.type == ENET_EVENT_TYPE_CONNECT) clients[i].connected = true;
                 if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
+                if (event.packet->dataLength == 1) {
+                    clients[i].welcomed = true;
+                    enet_packet_destroy(event.packet);
+                    continue;
+                }
                 Header header{};
                 std::memcpy(&header, event.packet->data, sizeof header);
                 if (event.channelID == wire::kControl) {
@@ -242,12 +250,10 @@ void floorRelay(benchmark::State& state) {
         clients[i].peer = enet_host_connect(clients[i].host.get(), &address, wire::kChannels, i / kRoomSize);
     }
     const auto end = Clock::now() + kPatience;
-    while (!std::all_of(clients.begin(), clients.end(), [](auto& c) { return c.connected; })) {
+    while (!std::all_of(clients.begin(), clients.end(), [](auto& c) { return c.welcomed; })) {
         pollAll();
         if (Clock::now() > end) return state.SkipWithError("the clients did not connect");
     }
-    // The relay hears of the last connections a moment after the clients do.
-    for (auto settled = Clock::now() + std::chrono::milliseconds(200); Clock::now() < settled;) pollAll();
     streams = 0;
     runRounds(state, order, sendAll, pollAll, streams);
 }
