@@ -1,7 +1,9 @@
 // velmora-rooms: the room service's server, alone, until SIGINT or SIGTERM.
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -24,12 +26,17 @@ int main(int argc, char** argv) {
     sigaddset(&stops, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
-    const auto colon = listen.rfind(':');
     try {
-        if (colon == std::string::npos) throw std::runtime_error("--listen wants HOST:PORT, not " + listen);
+        const auto colon = listen.rfind(':');
+        std::uint16_t port = 0;
+        const char* end = listen.data() + listen.size();
+        const auto [last, error] = std::from_chars(listen.data() + colon + 1, end, port);
+        if (colon == std::string::npos || error != std::errc() || last != end) {
+            throw std::runtime_error("--listen wants HOST:PORT, not " + listen);
+        }
         velmora::rooms::ServerOptions options;
         options.host = listen.substr(0, colon);
-        options.port = static_cast<std::uint16_t>(std::stoul(listen.substr(colon + 1)));
+        options.port = port;
         options.gameVersion = gameVersion;
         options.log = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
         const velmora::rooms::RoomServer server(std::move(options));

@@ -89,11 +89,15 @@ struct RoomClient::Impl {
 
     // ---- What arrives ----
 
+    // A listener may destroy the client, so each step looks first whether it is still there.
     void poll() {
-        for (auto& emit : std::exchange(owed, {})) emit();
-        if (!host) return;
+        const Lifetime life = self.GetLifetime();
+        for (auto& emit : std::exchange(owed, {})) {
+            emit();
+            if (!life.IsAlive()) return;
+        }
         ENetEvent event;
-        while (host && enet_host_service(host.get(), &event, 0) > 0) {
+        while (life.IsAlive() && host && enet_host_service(host.get(), &event, 0) > 0) {
             switch (event.type) {
                 case ENET_EVENT_TYPE_CONNECT:
                     Quieten(event.peer);
@@ -113,8 +117,9 @@ struct RoomClient::Impl {
                 case ENET_EVENT_TYPE_NONE: break;
             }
         }
-        if (host) sendStreams();
-        if (host) enet_host_flush(host.get());
+        if (!life.IsAlive() || !host) return;
+        sendStreams();
+        enet_host_flush(host.get());
     }
 
     void lost(Farewell farewell) {
