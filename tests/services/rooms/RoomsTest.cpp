@@ -368,6 +368,18 @@ TEST_F(RoomsTest, TheServerRefusesWhatTheSenderMayNotDo) {
     EXPECT_TRUE(cat.client.RoomList()[0].isOpen);
 }
 
+TEST_F(RoomsTest, AGameThatCallsTooOftenLosesItsConnection) {
+    Peer& ann = host("ann", "park");
+    Peer& bob = join("bob", "park");
+    const int board = ann.client.Instantiate("Board", kZero, kNoRotation);
+    for (int i = 0; i < 3 * Limits::kMessagesPerSecond; ++i) ann.client.Call(board, "Spam", {i});
+    until([&] { return !ann.failures.empty() && !bob.left.empty(); });
+    EXPECT_THAT(ann.failures, ElementsAre(Failure::Code::Offended));
+    EXPECT_TRUE(ann.client.IsIdle());
+    EXPECT_THAT(bob.left, ElementsAre(1));
+    EXPECT_TRUE(bob.client.IsMaster());
+}
+
 TEST_F(RoomsTest, AClientThatFloodsOrSendsWhatDoesNotReadIsDropped) {
     // Each is given the offender's actor number.
     const std::vector<std::pair<std::string, std::function<void(Raw&, int)>>> offences = {
