@@ -40,14 +40,14 @@ using Properties = std::map<std::string, Value, std::less<>>;
 
 // What a client may send, and so what the server takes, at most.
 struct Limits {
-    static constexpr std::size_t kPacket = 4096;      // bytes of one message
-    static constexpr std::size_t kText = 512;         // bytes of one text: a name, a method, a string value
-    static constexpr std::size_t kValues = 16;        // arguments of a call, elements of a stream
-    static constexpr std::size_t kProperties = 16;    // keys of a room
-    static constexpr int kObjectsPerActor = 32;       // networked objects that a player owns at once
-    static constexpr int kRoomObjects = 32;           // objects that a room owns
-    static constexpr int kMessagesPerSecond = 200;    // over a second, with as many again in a burst
-    static constexpr int kLargestRoom = 16;           // players
+    static constexpr std::size_t kPacket = 4096;    // bytes of one message
+    static constexpr std::size_t kText = 512;       // bytes of one text: a name, a method, a string value
+    static constexpr std::size_t kValues = 16;      // arguments of a call, elements of a stream
+    static constexpr std::size_t kProperties = 16;  // keys of a room
+    static constexpr int kObjectsPerActor = 32;     // networked objects that a player owns at once
+    static constexpr int kRoomObjects = 32;         // objects that a room owns
+    static constexpr int kMessagesPerSecond = 200;  // over a second, with as many again in a burst
+    static constexpr int kLargestRoom = 16;         // players
 };
 
 enum class ClientState {
@@ -109,7 +109,7 @@ public:
     static constexpr float kStreamRate = 15;  // stream sends a second
 
     RoomClient();
-    ~RoomClient() override;  // disconnects at once, emitting nothing
+    ~RoomClient();  // disconnects at once, emitting nothing
 
     // ---- The connection ----
 
