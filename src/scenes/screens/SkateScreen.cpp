@@ -87,6 +87,10 @@ void addButtons(Widget& root, UISkate& hud) {
     hud.btnReplay = AddIconButton(corner, "UISkate.btnReplay",
                                   Placement::At(anchor::kTopRight, {-332, -40}, Vec2(theme::kRoundButton)),
                                   Icon::Replay, {"REPLAY", "リプレイ"});
+    hud.btnChat = AddIconButton(corner, "UISkate.btnChat",
+                                Placement::At(anchor::kTopRight, {-476, -40}, Vec2(theme::kRoundButton)), Icon::Chat,
+                                {"CHAT", "チャット"});  // in a shared room only
+    Hidden(*hud.btnChat);
 
     // On an arc round the ollie stick, within the right thumb's reach.
     Widget& modes = others.AddChild("modes", Placement::Fill());
@@ -191,8 +195,10 @@ void addPlayerBar(Widget& column, UISkate& hud, int k) {
     hud.uiPlayerBars[k] = bar;
     Hidden(plate);
 
+    // The outline of a head stands in until the picture has come, or if it never does.
     Widget& frame = AddPlate(plate, "face", Placement::At(anchor::kLeft, {10, 0}, Vec2(68)),
-                             {kWhite.WithAlpha(0.9f), kPillRadius - 6});
+                             {kWhite.WithAlpha(0.14f), kPillRadius - 6});
+    AddIcon(frame, Placement::Fill(), Icon::Person, 52, theme::kQuiet);
     bar.imgFace = frame.AddChild("picture", Placement::Fill(3)).Add<Picture>();
     bar.txName = AddLabel(plate, Placement::Inset(92, 8, 48, 46), "", {28, Typeface::Bold, kWhite, anchor::kLeft});
     bar.goVcon =
@@ -229,12 +235,6 @@ const Words kPhrases[] = {
 };
 
 void addChat(Widget& root, UISkate& hud) {
-    // Beside the replay button, with the other buttons of the top edge.
-    hud.btnChat =
-        AddIconButton(root, "UISkate.btnChat", Placement::At(anchor::kTopRight, {-476, -40}, Vec2(theme::kRoundButton)),
-                      Icon::Chat, {"CHAT", "チャット"});
-    Hidden(*hud.btnChat);
-
     const auto [veil, panel] = AddSheet(root, "UISkate.GoInputChat", {900, 600}, {"Say", "ひとこと"});
     hud.GoInputChat = veil.Owner();
     Widget& close = AddPlate(panel, "UISkate.btnInputClose", Placement::At(anchor::kTopRight, {-30, -30}, Vec2(80)),
@@ -252,8 +252,9 @@ void addChat(Widget& root, UISkate& hud) {
     }
 }
 
+// Between the sticks, clear of their touch areas even at 4:3, and below the skater.
 void addReconnect(Widget& root, UISkate& hud) {
-    hud.btnReconnect = AddButton(root, "UISkate.btnReconnect", Placement::At(anchor::kTop, {0, -170}, {520, 104}),
+    hud.btnReconnect = AddButton(root, "UISkate.btnReconnect", Placement::At(anchor::kBottom, {0, 40}, {440, 104}),
                                  {"Reconnect", "再接続"}, Emphasis::Main);
     Widget& button = hud.btnReconnect->Owner().Require<Widget>();
     AddIcon(button, Placement::At(anchor::kLeft, {30, 0}, Vec2(56)), Icon::WifiOff, 48, theme::kNavy);
