@@ -19,6 +19,7 @@
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
 #include "game/ui/UITerms.h"
+#include "game/ui/WordFilter.h"
 #include "scenes/CameraRig.h"
 #include "scenes/ParkScenery.h"
 #include "scenes/SkaterPeer.h"
@@ -91,6 +92,7 @@ void buildSoloPark(Scene& scene) {
 
     UIController& controller = attach.Add<UIController>();
     controller.pictureController = attach.Add<PictureController>();
+    controller.wordFilter = attach.Add<WordFilter>();
     ProgressManager& progress = attach.Add<ProgressManager>();
     controller.progressManager = progress;
     progress.uiController = controller;

@@ -115,7 +115,7 @@ void ProgressManager::CreateSkater(float x, float y, float z, bool isFirst) {
 
     isFirst ? uiController->Init(*skater) : uiController->SetS(*skater);
     cameraController->Init(*skater);
-    // TODO(UIPlayerBar): hide the room's player list.
+    skater->skeui->ResetPlayerList(false);
     skater->SetReceiver();
 }
 

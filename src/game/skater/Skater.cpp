@@ -87,6 +87,11 @@ void Skater::SetMySkater() {
     skrep->ToRecord();
 }
 
+void Skater::SendChat(const std::string& mes) {
+    skeui->ShowChatMessage(UserName, mes);
+    // TODO(ThirdPersonNetwork): send it to the room.
+}
+
 void Skater::StartSkater() {
     DB& db = DB::instance();
     if (skedi || !db.GetSkater(Owner())) return;

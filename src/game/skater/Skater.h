@@ -125,6 +125,9 @@ public:
     bool JudgeStanceAgainst() const;
     void SwitchStance();
 
+    // A line of chat from the local player, on their own bar and to the room.
+    void SendChat(const std::string& mes);
+
     void SoundPut(std::string_view clip, float v);
     void soundSwitchCart(bool isr, float vel);
 

@@ -29,6 +29,7 @@ class UIPopMissionPark;
 class UISetting;
 class UITerms;
 class UIVisitor;
+class WordFilter;
 class Widget;
 
 class UIController : public Component {
@@ -56,6 +57,7 @@ public:
     Handle<UIVisitor> uiVisitor;
     Handle<MissionManager> missionManager;
     Handle<PictureController> pictureController;
+    Handle<WordFilter> wordFilter;
     Handle<Button> BtnMenu, BtnBack;
     Handle<Object> goUiOnSkate;  // the HUD; skate mode means that it is active
     Handle<Widget> rectUiJoyStick, rectUiJoyStickOllie;

@@ -13,6 +13,7 @@
 #include "game/ui/UIDialog.h"
 #include "game/ui/UIEx.h"
 #include "game/ui/UIMainMenu.h"
+#include "game/ui/UISkate.h"
 #include "game/ui/ads/AdMobInterstitial.h"
 #include "game/ui/ads/AdMobOpen.h"
 #include "game/ui/ads/AdMobReward.h"
@@ -64,14 +65,13 @@ void UIController::ResetAd() {
 // ---- The banner ----
 
 void UIController::countTowardsBanner() {
-    // TODO(UIPlayerBar): nor while the chat's phrases are open.
-    if (isCompeting(*missionManager) || skater->IsReplaying()) return;
+    if (isCompeting(*missionManager) || skater->IsReplaying() || skater->skeui->IsChatOpen()) return;
     if (timeWaitBanner_ <= timeShowBanner_) timeWaitBanner_ += Time::Delta();
     if (timeWaitBanner_ <= timeShowBanner_ || admobBanner->OnShow) return;
 
     if (Device::Current().networkReachable) return admobBanner->Show(true);
     timeWaitBanner_ = 0;
-    // TODO(UIPlayerBar): show the HUD's reconnect button.
+    skater->skeui->ShowReconnect(true);
 }
 
 void UIController::ReWaitBanner() {

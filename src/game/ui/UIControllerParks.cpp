@@ -9,6 +9,7 @@
 #include "game/ui/UIMainMenu.h"
 #include "game/ui/UIOtherPark.h"
 #include "game/ui/UISkate.h"
+#include "game/ui/WordFilter.h"
 
 namespace velmora {
 
@@ -28,7 +29,8 @@ void UIController::GoOtherPark(int parkId, bool isMyMul) {
     if (uiOtherPark->IsActive()) uiOtherPark->ShowOtherParks(false);
     ReWaitBanner();
     skater->skeui->ShowReplayBtns(db.gameMode != MISSIONPARK);
-    // TODO(RoomClient), TODO(WordFilter): join the park's shared room if multiplayer is allowed, or leave a room.
+    if (db.gameMode == OTHERPARK && db.IsAllowMO == 1) wordFilter->CntUseNumber = 0;
+    // TODO(RoomClient): join the park's shared room if multiplayer is allowed, or leave a room.
 
     if (!db.IsBot) return;
     if (db.gameMode == MYPARK && !isMyMul) putBots(progressManager->defBotNum);
@@ -37,7 +39,8 @@ void UIController::GoOtherPark(int parkId, bool isMyMul) {
 
 void UIController::DisconnectMultiplay() {
     const Vec3 at = skater ? skater->Tra->Position() : kZero;
-    // TODO(UIPlayerBar), TODO(RoomClient): hide the player list, and disconnect.
+    if (skater) skater->skeui->ResetPlayerList(false);
+    // TODO(RoomClient): disconnect.
     RemoveSkaters();
     progressManager->CreateSkater(at.x, at.y, at.z, false);
 }

@@ -12,6 +12,7 @@
 #include "game/ui/SmallWidgets.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
+#include "game/ui/UIPlayerBar.h"
 
 namespace velmora {
 
@@ -23,9 +24,15 @@ void UISkate::onStart() {
     const auto groupOf = [](const Button& button) -> Widget& { return button.Owner().Parent()->Require<Widget>(); };
 
     if (db.IsWide) {
+        const float inset = db.WideMargin + 20;
         groupOf(*btnReturn).position.x -= db.WideMargin / 2;
         groupOf(*btnRun).position += Vec2(-db.WideMargin / 2, 20);  // with the ollie stick, which they stand round
-        rectAllScore->position.x += db.WideMargin + 20;
+        rectAllScore->position.x += inset;
+        if (db.gameMode != DB::GameMode::BATTLE) {
+            for (Widget* at : {rectPosScoreDef.Get(), rectPosScoreMul.Get()}) at->position.x += inset;
+            for (const Handle<UIPlayerBar>& bar : uiPlayerBars) bar->Owner().Require<Widget>().position.x += inset;
+            ccon->Require<Widget>().position.x += inset;
+        }
     }
     if (db.IsPad) groupOf(*btnReturn).position.y -= 200;
 }
@@ -52,6 +59,8 @@ void UISkate::Init(Skater& sk) {
     bindModeButton(*btnNoseManual, /*whileGrinding=*/true, [&sk] { sk.ToManual(true, false); });
     btnSkateBack->onClick.Set(&sk, [this] { SkateBack(); });
     btnReplay->onClick.Set(&sk, [this] { replay(); });
+    if (const DB::GameMode mode = DB::instance().gameMode; mode != DB::GameMode::BATTLE && mode != DB::GameMode::TOLL)
+        bindChat();
 }
 
 void UISkate::replay() {

@@ -1,7 +1,9 @@
 // The HUD: it turns the sticks and buttons into the local skater's inputs, and shows the pop-ups of a run.
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
@@ -13,6 +15,7 @@ class ButtonUD;
 class Label;
 class Skater;
 class UIFlashMenu;
+class UIPlayerBar;
 class Widget;
 struct TrickInfo;
 
@@ -26,7 +29,8 @@ public:
     Handle<Object> goHowOllie;
     Handle<UIFlashMenu> FlashMenu;
 
-    Handle<Widget> rectAllScore, rectScore, rectTrickName, rectTrickNameNext;
+    Handle<Widget> rectAllScore, rectPosScoreDef, rectPosScoreMul;  // the block, and where it stands alone or in a room
+    Handle<Widget> rectScore, rectTrickName, rectTrickNameNext;
     Handle<Label> txScore, txTrick, txTrickNext, txScoreMis;
     Handle<Object> goSmooth, goScoreMis;
 
@@ -37,7 +41,14 @@ public:
 
     Handle<Widget> rectFallFog;
 
-    // TODO(UIPlayerBar): the player list, the chat and the reconnect button.
+    static constexpr int kPlayerBars = 5;
+    std::array<Handle<UIPlayerBar>, kPlayerBars> uiPlayerBars;
+    Handle<Object> ccon;  // alone in the room
+    Handle<Button> btnChat, btnInputClose;
+    Handle<Object> GoInputChat;             // the phrases
+    std::vector<Handle<Button>> aryBtnMes;  // each says what its label says
+
+    Handle<Button> btnReconnect;
 
     // ---- Controls (UISkate.cpp) ----
 
@@ -55,6 +66,19 @@ public:
     // In the own park and in visited parks only.
     void ShowReplayBtns(bool show);
     void ShowOtherBtns(bool show);
+
+    // ---- The room's players and their chat (UISkateRoom.cpp) ----
+
+    // The players of DB::Skaters on the bars, the alone mark and the chat button; hidden when not visible.
+    void ResetPlayerList(bool visible);
+    // The block of scores at its place for riding alone (isDef) or in a room, beside the bars.
+    void SwitchScorePosition(bool isDef);
+    // On the bar of that player, if it has one; a line that the word filter flags shows as a blank.
+    void ShowChatMessage(const std::string& uid, const std::string& mes);
+    bool IsChatOpen() const;
+    // While it shows, the sticks' outer touch areas are off, so that it can be reached.
+    void ShowReconnect(bool show);
+    void toReconnect();
 
     // ---- Pop-ups (UISkatePopups.cpp) ----
 
@@ -76,6 +100,10 @@ private:
     void bindModeButton(Button& button, bool whileGrinding, const Action& start);
     // The last ten seconds, once there are ten.
     void replay();
+    void bindChat();
+    void openChat(bool open);
+    void onclickMes(int k);
+    void checkRecconect();
 
     void showScore(const std::string& line, float score, Color color);
     void RemoveNext();
@@ -84,6 +112,8 @@ private:
     void RemoveLv();
 
     Handle<Skater> skater_;
+    Handle<UIPlayerBar> nowSayPB;  // the bar of the last line shown
+    std::string mesChat;           // the last phrase sent
 };
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "scenes/screens/AdScreen.h"
 
 #include "game/ui/UIController.h"
+#include "game/ui/UIPlayerBar.h"
 #include "game/ui/UISkate.h"
 #include "game/ui/ads/AdMobReward.h"
 #include "game/ui/ads/AdmobBanner.h"
@@ -15,7 +16,7 @@ constexpr Color kDusk = Color::Hex(0x0d2f5e);
 // Shows whatever HouseAds has on show.
 class AdPlacards : public Component {
 public:
-    Handle<Widget> banner, scores;
+    Handle<Widget> banner, scores, players;
     Handle<Object> fullScreen;
     Handle<Widget> watched;
     std::vector<std::pair<AdKind, Handle<Object>>> messages;
@@ -26,12 +27,15 @@ private:
         showFullScreen(HouseAds::Current().FullScreen());
     }
 
-    // The score steps down from under the banner. On a tablet, where it spans the screen, the buttons already have.
+    // The score and the players step down from under the banner. On a tablet, where it spans the screen, the buttons
+    // already have.
     void showBanner(const BannerAd* ad) {
         banner->Owner().SetActive(ad != nullptr);
         if (ad) banner->size.x = ad->width;
         const float drop = ad ? BannerAd::kHeight : 0;
-        scores->position.y -= drop - std::exchange(scoresDrop_, drop);
+        const float step = drop - std::exchange(scoresDrop_, drop);
+        scores->position.y -= step;
+        players->position.y -= step;
     }
 
     void showFullScreen(const FullScreenAd* ad) {
@@ -130,7 +134,9 @@ void AddAdScreen(Scene& scene, UIController& controller) {
     canvas.Add<AndexBanner>();
 
     AdPlacards& placards = canvas.Add<AdPlacards>();
-    placards.scores = controller.goUiOnSkate->GetInParents<UISkate>()->rectAllScore;
+    const UISkate& hud = *controller.goUiOnSkate->GetInParents<UISkate>();
+    placards.scores = hud.rectAllScore;
+    placards.players = hud.uiPlayerBars[0]->Owner().Parent()->Require<Widget>();
     addBanner(canvas, placards);
     addFullScreen(canvas, placards);
 }

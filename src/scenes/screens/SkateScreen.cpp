@@ -1,11 +1,15 @@
 #include "scenes/screens/SkateScreen.h"
 
+#include <fmt/core.h>
+
+#include "engine/widgets/Picture.h"
 #include "engine/widgets/Stick.h"
 #include "game/modes/ProgressManager.h"
 #include "game/ui/SmallWidgets.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
 #include "game/ui/UIFlashMenu.h"
+#include "game/ui/UIPlayerBar.h"
 #include "game/ui/UISkate.h"
 #include "scenes/screens/Theme.h"
 
@@ -83,6 +87,10 @@ void addButtons(Widget& root, UISkate& hud) {
     hud.btnReplay = AddIconButton(corner, "UISkate.btnReplay",
                                   Placement::At(anchor::kTopRight, {-332, -40}, Vec2(theme::kRoundButton)),
                                   Icon::Replay, {"REPLAY", "リプレイ"});
+    hud.btnChat = AddIconButton(corner, "UISkate.btnChat",
+                                Placement::At(anchor::kTopRight, {-476, -40}, Vec2(theme::kRoundButton)), Icon::Chat,
+                                {"CHAT", "チャット"});  // in a shared room only
+    Hidden(*hud.btnChat);
 
     // On an arc round the ollie stick, within the right thumb's reach.
     Widget& modes = others.AddChild("modes", Placement::Fill());
@@ -175,6 +183,84 @@ void addMissionParts(Widget& root, UISkate& hud) {
     Hidden(fog);
 }
 
+// The room's players down the left edge, where the scores stand when riding alone; those then stand beside them.
+constexpr Vec2 kColumnCorner(44, -40);
+constexpr Vec2 kBar(330, 88);
+constexpr float kBarPitch = 96;
+
+void addPlayerBar(Widget& column, UISkate& hud, int k) {
+    Widget& plate = AddPlate(column, fmt::format("UISkate.uiPlayerBars[{}]", k),
+                             Placement::At(anchor::kTopLeft, {0, -k * kBarPitch}, kBar), {theme::kGlass, kPillRadius});
+    UIPlayerBar& bar = plate.Add<UIPlayerBar>();
+    hud.uiPlayerBars[k] = bar;
+    Hidden(plate);
+
+    // The outline of a head stands in until the picture has come, or if it never does.
+    Widget& frame = AddPlate(plate, "face", Placement::At(anchor::kLeft, {10, 0}, Vec2(68)),
+                             {kWhite.WithAlpha(0.14f), kPillRadius - 6});
+    AddIcon(frame, Placement::Fill(), Icon::Person, 52, theme::kQuiet);
+    bar.imgFace = frame.AddChild("picture", Placement::Fill(3)).Add<Picture>();
+    bar.txName = AddLabel(plate, Placement::Inset(92, 8, 48, 46), "", {28, Typeface::Bold, kWhite, anchor::kLeft});
+    bar.goVcon =
+        Hidden(AddIcon(plate, Placement::At(anchor::kTopRight, {-12, -8}, Vec2(34)), Icon::Mic, 30, theme::kCyan));
+
+    // Under the name, as wide as what it says.
+    Widget& bubble =
+        AddPlate(plate, "chat", Placement::At(anchor::kBottomLeft, {88, 8}, {120, 38}), {kWhite, kPillRadius});
+    bar.rectChatBg = bubble;
+    bar.txChat = AddLabel(bubble, Placement::Fill(), "", {24, Typeface::Bold, theme::kNavy});
+    bar.goBarChat = Hidden(bubble);
+}
+
+void addPlayers(Widget& root, UISkate& hud) {
+    Widget& column = root.AddChild("players", Placement::At(anchor::kTopLeft, kColumnCorner, {}));
+    for (int k = 0; k < UISkate::kPlayerBars; ++k) addPlayerBar(column, hud, k);
+
+    Widget& alone =
+        AddPlate(column, "UISkate.ccon", Placement::At(anchor::kTopLeft, {}, kBar), {theme::kGlass, kPillRadius});
+    AddIcon(alone, Placement::At(anchor::kLeft, {14, 0}, Vec2(60)), Icon::Person, 54, theme::kCyan);
+    AddLabel(alone, Placement::Inset(86, 8, 16, 8), {"Nobody else here yet", "まだ誰もいません"},
+             {.size = 26, .align = anchor::kLeft});
+    hud.ccon = Hidden(alone);
+
+    hud.rectPosScoreDef = root.AddChild("scoreAlone", Placement::At(anchor::kTopLeft, kColumnCorner, {}));
+    hud.rectPosScoreMul =
+        root.AddChild("scoreInRoom", Placement::At(anchor::kTopLeft, kColumnCorner + Vec2(kBar.x + 24, 0), {}));
+}
+
+// Friendly and short, so that a bubble stays within its bar.
+const Words kPhrases[] = {
+    {"Hi!", "こんにちは！"}, {"Nice!", "ナイス！"},        {"Let's go!", "いくぞ！"}, {"Thanks!", "ありがとう！"},
+    {"Sorry!", "ごめん！"},  {"So cool!", "かっこいい！"}, {"Again!", "もう一回！"},  {"See you!", "またね！"},
+};
+
+void addChat(Widget& root, UISkate& hud) {
+    const auto [veil, panel] = AddSheet(root, "UISkate.GoInputChat", {900, 600}, {"Say", "ひとこと"});
+    hud.GoInputChat = veil.Owner();
+    Widget& close = AddPlate(panel, "UISkate.btnInputClose", Placement::At(anchor::kTopRight, {-30, -30}, Vec2(80)),
+                             {kWhite.WithAlpha(0.14f), kInfinity});
+    AddIcon(close, Placement::Fill(), Icon::Close, 46);
+    hud.btnInputClose = close.Add<Button>();
+
+    constexpr Vec2 kPhrase(380, theme::kButtonHeight);
+    constexpr Vec2 kPitch(410, 116);
+    for (int k = 0; k < static_cast<int>(std::size(kPhrases)); ++k) {
+        const Vec2 at((k % 2 - 0.5f) * kPitch.x, -(k / 2 - 1.5f) * kPitch.y - 50);
+        hud.aryBtnMes.emplace_back(AddButton(panel, fmt::format("UISkate.aryBtnMes[{}]", k),
+                                             Placement::At(anchor::kCenter, at, kPhrase), kPhrases[k],
+                                             Emphasis::Plain));
+    }
+}
+
+// Between the sticks, clear of their touch areas even at 4:3, and below the skater.
+void addReconnect(Widget& root, UISkate& hud) {
+    hud.btnReconnect = AddButton(root, "UISkate.btnReconnect", Placement::At(anchor::kBottom, {0, 40}, {440, 104}),
+                                 {"Reconnect", "再接続"}, Emphasis::Main);
+    Widget& button = hud.btnReconnect->Owner().Require<Widget>();
+    AddIcon(button, Placement::At(anchor::kLeft, {30, 0}, Vec2(56)), Icon::WifiOff, 48, theme::kNavy);
+    Hidden(*hud.btnReconnect);
+}
+
 }  // namespace
 
 void AddSkateScreen(Scene& scene, UIController& controller, ProgressManager& progress) {
@@ -190,6 +276,9 @@ void AddSkateScreen(Scene& scene, UIController& controller, ProgressManager& pro
     hud.rectAllScore = root.AddChild("scores", Placement::At(anchor::kTopLeft, {44, -40}, {}));
     addScore(*hud.rectAllScore, hud);
     addAwards(*hud.rectAllScore, hud);
+    addPlayers(root, hud);
+    addChat(root, hud);
+    addReconnect(root, hud);
 
     Canvas& sticks = AddCanvas(scene, "StickCanvas", kSticksCanvas);
     addSticks(sticks, hud, controller);

@@ -34,6 +34,7 @@ enum class Icon : char32_t {
     City = 0xe7f1,
     Cloud = 0xe2bd,
     Camera = 0xe412,
+    Chat = 0xe0b7,
     Close = 0xe5cd,
     Coin = 0xf041,
     Copy = 0xe14d,
@@ -48,14 +49,17 @@ enum class Icon : char32_t {
     Lock = 0xe897,
     Medal = 0xea3f,
     Menu = 0xe5d2,
+    Mic = 0xe029,
     Movie = 0xe02c,
     Move = 0xe89f,
     Palette = 0xe40a,
     Park = 0xea63,
     Pencil = 0xe3c9,
     People = 0xf233,
+    Person = 0xe7fd,
     Publish = 0xe255,
     Redo = 0xe15a,
+    Refresh = 0xe5d5,
     Replay = 0xe042,
     Robot = 0xf06c,
     Rotate = 0xe84d,
@@ -80,6 +84,7 @@ enum class Icon : char32_t {
     Videocam = 0xe04b,
     Visibility = 0xe8f4,
     Waves = 0xe176,
+    WifiOff = 0xe648,
 };
 
 // From back to front.
