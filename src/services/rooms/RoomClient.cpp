@@ -234,7 +234,8 @@ struct RoomClient::Impl {
         return actor == master && (owner == 0 || !ownerHere);
     }
 
-    // Every state set since the last send, in as few messages as the packet size allows.
+    // Every state set since the last send, in as few messages as the limits allow: a master may drive more than its
+    // own and the room's objects when leavers' objects are kept.
     void sendStreams() {
         const auto now = Clock::now();
         if (streams.empty() || now - streamed < kStreamInterval) return;
@@ -245,7 +246,8 @@ struct RoomClient::Impl {
             if (!drives(viewId)) continue;
             StreamState s{viewId, std::move(state)};
             const std::size_t bytes = Encode(ClientMessage(wire::Stream{{s}})).size() - 3;
-            if (size + bytes > Limits::kPacket && !message.states.empty()) {
+            const bool full = size + bytes > Limits::kPacket || message.states.size() == kStatesPerStream;
+            if (full && !message.states.empty()) {
                 send(message);
                 message.states.clear();
                 size = 3;

@@ -11,8 +11,6 @@ static_assert(std::endian::native == std::endian::little, "the wire is little-en
 
 struct Malformed {};
 
-constexpr std::size_t kDriven = Limits::kObjectsPerActor + Limits::kRoomObjects;  // states in one stream at most
-
 // The value tags, in the order of Value's alternatives.
 static_assert(std::variant_size_v<Value> == 6);
 
@@ -230,7 +228,7 @@ void fields(IO& io, Call& m) {
 }
 template <class IO>
 void fields(IO& io, Stream& m) {
-    io.list(m.states, kDriven);
+    io.list(m.states, kStatesPerStream);
 }
 
 template <class IO>
@@ -289,7 +287,7 @@ void fields(IO& io, Called& m) {
 }
 template <class IO>
 void fields(IO& io, Streamed& m) {
-    io.list(m.states, kDriven);
+    io.list(m.states, kStatesPerStream);
 }
 
 template <class T>

@@ -25,6 +25,7 @@ enum class Farewell : std::uint32_t { Bye = 0, WrongVersion = 1, Offended = 2 };
 
 // What the server sends at most, so that a client can bound its reads too.
 constexpr std::size_t kListedRooms = 200;
+constexpr std::size_t kStatesPerStream = Limits::kObjectsPerActor + Limits::kRoomObjects;  // a player's and the room's
 constexpr std::size_t kObjectsInRoom = Limits::kLargestRoom * Limits::kObjectsPerActor + Limits::kRoomObjects;
 constexpr std::size_t kServerPacket = 256 * 1024;  // bytes: the largest room list or room entry, with room to spare
 
