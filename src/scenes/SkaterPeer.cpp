@@ -9,6 +9,7 @@
 #include "engine/render/Text3D.h"
 #include "engine/scene/Scene.h"
 #include "game/modes/SkaterAI.h"
+#include "game/online/RoomView.h"
 #include "game/replay/SkaterReplay.h"
 #include "game/skater/BillBoarder.h"
 #include "game/skater/Skater.h"
@@ -17,6 +18,7 @@
 #include "game/skater/SkaterRun.h"
 #include "game/skater/SkaterScore.h"
 #include "game/skater/SkaterTriggers.h"
+#include "game/skater/ThirdPersonNetwork.h"
 
 namespace velmora {
 namespace {
@@ -75,6 +77,8 @@ void build(Object& root) {
     root.Add<SkaterScore>();
     root.Add<SkaterReplay>();
     root.Add<SkaterAI>();
+    root.Add<RoomView>();
+    root.Add<ThirdPersonNetwork>();
     AddOutfit(root).skater = skater;
 
     root.SetLayer(Layer::NoQueries);

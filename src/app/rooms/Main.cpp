@@ -8,12 +8,12 @@
 
 #include <CLI/CLI.hpp>
 
-#include "game/data/DB.h"
+#include "game/online/GameRooms.h"
 #include "services/rooms/RoomServer.h"
 
 int main(int argc, char** argv) {
     std::string listen = "0.0.0.0:5056";
-    std::string gameVersion = std::to_string(velmora::DB::Version);
+    std::string gameVersion = velmora::kRoomsGameVersion;
     CLI::App app("velmora-rooms: the rooms in which Velmora's players meet.", "velmora-rooms");
     app.add_option("--listen", listen, "HOST:PORT to serve at; port 0 takes a free one")->capture_default_str();
     app.add_option("--game-version", gameVersion, "the only game version let in")->capture_default_str();

@@ -1,6 +1,8 @@
 // DB: its creation, the player's identity and the settings.
 #include "game/data/DB.h"
 
+#include <algorithm>
+
 #include "engine/core/Launch.h"
 #include "game/data/BuiltInParks.h"
 #include "game/data/DBJib.h"
@@ -14,8 +16,10 @@
 #include "game/modes/RoomInfoTemp.h"
 #include "game/online/CloudItems.h"
 #include "game/online/Connect.h"
+#include "game/online/GameRooms.h"
 #include "game/online/VisitorInfo.h"
 #include "game/replay/InfoMyVideo.h"
+#include "game/skater/Skater.h"
 
 namespace velmora {
 namespace {
@@ -129,8 +133,9 @@ void DB::SaveSettings() const {
 void DB::ChangeName(std::string name) {
     UserDisplayName = std::move(name);
     connect->ChangeDisplayName();
-    // TODO(ThirdPersonNetwork): in a room with several skaters, the first that is not IsOtherPeer calls
-    // SendDisplayName.
+    if (!IsInRoom() || Skaters.size() < 2) return;
+    const auto own = std::ranges::find_if(Skaters, [](const Handle<Skater>& s) { return s && !s->IsOtherPeer; });
+    if (own != Skaters.end()) (*own)->SendDisplayName();
 }
 
 void DB::AskReviewReqest() {

@@ -9,6 +9,7 @@
 #include "game/data/DB.h"
 #include "game/data/DBTrick.h"
 #include "game/modes/SkaterAI.h"
+#include "game/online/GameRooms.h"
 #include "game/park/ParkEditor.h"
 #include "game/replay/CameraController.h"
 #include "game/replay/SkaterReplay.h"
@@ -17,6 +18,7 @@
 #include "game/skater/SkaterRun.h"
 #include "game/skater/SkaterScore.h"
 #include "game/skater/SkaterState.h"
+#include "game/skater/ThirdPersonNetwork.h"
 #include "game/ui/EventReceiver.h"
 #include "game/ui/GameSound.h"
 #include "game/ui/UIController.h"
@@ -87,11 +89,6 @@ void Skater::SetMySkater() {
     skrep->ToRecord();
 }
 
-void Skater::SendChat(const std::string& mes) {
-    skeui->ShowChatMessage(UserName, mes);
-    // TODO(ThirdPersonNetwork): send it to the room.
-}
-
 void Skater::StartSkater() {
     DB& db = DB::instance();
     if (skedi || !db.GetSkater(Owner())) return;
@@ -107,7 +104,7 @@ void Skater::StartSkater() {
     skrep->Init();
 
     if (IsAi) startBot();
-    // TODO(ThirdPersonNetwork): in a room, start streaming the transform.
+    thirdPersonNetwork->SetEnabled(IsInRoom());
     if (db.LoginCount == 1 && !IsAi && db.PhaseOnlyFlontFlip == 0) db.PhaseOnlyFlontFlip = 1;
 }
 
@@ -138,7 +135,8 @@ void Skater::ReStartAsBot() {
     IsOtherPeer = false;
     yy = Owner().EulerAngles().y;
     BindModel();
-    // TODO(ThirdPersonNetwork): start streaming the transform.
+    thirdPersonNetwork->isFollowing = false;
+    thirdPersonNetwork->SetEnabled(true);
     SetMySkater();
     skai = Owner().Require<SkaterAI>();
     skai->Init();

@@ -22,6 +22,7 @@ class GameSound;
 class MissionManager;
 class ParkEditor;
 class ParticleEffect;
+class RoomView;
 class SkaterAI;
 class SkaterEdit;
 class SkaterGrind;
@@ -30,6 +31,7 @@ class SkaterRun;
 class SkaterScore;
 class SkaterState;
 class Text3D;
+class ThirdPersonNetwork;
 class UIController;
 class UIReplay;
 class UISkate;
@@ -125,8 +127,27 @@ public:
     bool JudgeStanceAgainst() const;
     void SwitchStance();
 
+    // ---- In a room (SkaterRoom.cpp) ----
+
+    int Pid = 0;               // the actor number of the client that announced it
+    int totalScoreTricks = 0;  // of its trick list; above 0 it is final
+    int scorePeerOnAir = 0;    // a remote skater's trick in the air, as announced
+    Handle<RoomView> view;     // through which its calls and its pose travel
+    Handle<ThirdPersonNetwork> thirdPersonNetwork;
+
+    // Tells the others who this skater (the player or a bot of this client) is.
+    void SyncMineSkater();
+    // When the room has made here another client's skater: a newer one is told about this client's skaters.
+    void SyncEditSkater();
+    int GetTotalScoreTricks();
+    // Makes it the copy of a skater that another client simulates.
+    void SetOtherPeer();
+
+    void SyncAnmation(const std::string& name, float time);
     // A line of chat from the local player, on their own bar and to the room.
     void SendChat(const std::string& mes);
+    void SendWear();
+    void SendDisplayName();
 
     void SoundPut(std::string_view clip, float v);
     void soundSwitchCart(bool isr, float vel);
@@ -286,6 +307,15 @@ private:
 
     // SkaterCart.cpp
     void fUpdCart();
+
+    // SkaterRoom.cpp
+    void onCreate() override;
+    void bindRoomCalls();
+    bool isInARoomWithOthers() const;
+    bool isBattleInRoom() const;
+    void receiveEditSkater(const std::string& wear, const std::string& dname, const std::string& uname,
+                           const std::string& c, int index, int p, bool isai, int total);
+    void receiveChat(const std::string& uid, const std::string& mes);
 
     // SkaterPreview.cpp
     void ShowTrickOllie();

@@ -10,6 +10,7 @@
 #include "engine/scene/Object.h"
 #include "game/data/DB.h"
 #include "game/data/DBTrick.h"
+#include "game/online/RoomView.h"
 #include "game/replay/SkaterReplay.h"
 #include "game/skater/Riding.h"
 #include "game/skater/Skater.h"
@@ -65,7 +66,7 @@ void Skater::scoreEndTrick() {
     if (!IsAi && landsTooFastSideways()) return fallOver();
 
     TrickInfoOnAir = nullptr;
-    // TODO(ThirdPersonNetwork): in a battle, announce that the trick is over.
+    if (isBattleInRoom()) view->Call("receiveTrickInfo", {-1, 0});
 
     DB& db = DB::instance();
     if (!IsAi && score->CurrentScore > 0 && db.AutoManual != 1) {
@@ -95,7 +96,7 @@ void Skater::putScore() {
     score->PutScore();
     if (!IsAi) skeui->PutScore(score->IsSmooth, score->CurrentBonus, score->CurrentScore);
     score->Reset();
-    // TODO(ThirdPersonNetwork): while a battle counts, announce the new total.
+    if (isBattleInRoom() && score->OnBattle) view->Call("receiveScore", {score->TotalScoreBattle});
 
     if (score->IsSmooth) return SoundPut("randingForward", 0.2f);
     skrun->OnRun ? SoundPut("rand", 0.8f) : SoundPut("randing", 1);
@@ -126,7 +127,7 @@ void Skater::fallOver() {
     clearJump();
     dropScore();
     TrickInfoOnAir = nullptr;
-    // TODO(ThirdPersonNetwork): in a battle, announce that the trick is over.
+    if (isBattleInRoom()) view->Call("receiveTrickInfo", {-1, 0});
     CallLater("lateSput", 0.5f, &Skater::lateSput);
 }
 
@@ -150,7 +151,7 @@ void Skater::rgd() {
     skst->ToRagdoll(onRagdoll_, tumble);
     Rigi->SetKinematic(onRagdoll_);
     colMain_->SetEnabled(!onRagdoll_);
-    // TODO(ThirdPersonNetwork): tell the room.
+    if (isInARoomWithOthers()) view->Call("receiveRgd", {onRagdoll_, tumble});
 }
 
 void Skater::clearJump() {

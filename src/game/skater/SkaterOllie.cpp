@@ -7,6 +7,7 @@
 #include "game/data/DB.h"
 #include "game/data/DBTrick.h"
 #include "game/modes/MissionManager.h"
+#include "game/online/RoomView.h"
 #include "game/replay/CameraController.h"
 #include "game/replay/SkaterReplay.h"
 #include "game/skater/Riding.h"
@@ -87,7 +88,7 @@ void Skater::jumpOnBoard() {
     TrickInfoOnAir = &trick;
     Ollie(trick);
 
-    // TODO(ThirdPersonNetwork): in a battle, announce the trick and GetScoreOnAir().
+    if (isBattleInRoom()) view->Call("receiveTrickInfo", {trick.ID, GetScoreOnAir()});
     const bool isBattleBot = IsAi && DB::instance().gameMode == DB::GameMode::BATTLE;
     score->SetTrick(trick, repeRatioManualTrick_, isBattleBot ? botLvOnAir_ : 1);
     if (!IsAi) skeui->SetTrick(trick, score->CurrentScore, repeRatioManualTrick_);
@@ -200,7 +201,7 @@ void Skater::PushBtnUp() {
 }
 
 int Skater::GetScoreOnAir() const {
-    // TODO(ThirdPersonNetwork): a remote copy answers the score that was announced for it.
+    if (IsOtherPeer) return scorePeerOnAir;
     if (!TrickInfoOnAir) return 0;
     const DBTrick& tricks = *DB::instance().dbTrick;
     if (IsAi) return tricks.GetScoreByLv(TrickInfoOnAir->ID, botLvOnAir_);

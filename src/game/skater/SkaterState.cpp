@@ -9,6 +9,7 @@
 #include "engine/physics/Body.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
+#include "game/online/GameRooms.h"
 #include "game/replay/CameraController.h"
 #include "game/replay/SkaterReplay.h"
 #include "game/skater/Riding.h"
@@ -248,7 +249,7 @@ void SkaterState::toCrossFade(std::string_view name, float t) {
     if (name == "RandCoffin") return;
 
     if (sk_->IsReplaying() && anm_->Speed(name) < 0.1f) anm_->SetSpeed(name, 1);
-    // TODO(ThirdPersonNetwork): share the clip with the room.
+    if (!sk_->IsOtherPeer && IsInRoom()) sk_->SyncAnmation(std::string(name), t);
     if (t == 0) return toPlayImmediate(name, 0);
 
     timeFade_ = t;

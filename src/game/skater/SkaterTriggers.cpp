@@ -11,6 +11,7 @@
 #include "game/skater/SkaterRun.h"
 #include "game/skater/SkaterScore.h"
 #include "game/skater/SkaterState.h"
+#include "game/skater/ThirdPersonNetwork.h"
 
 namespace velmora {
 
@@ -58,9 +59,12 @@ void CenterCol::rankMatch(Skater& opponent) {
     const std::optional<int> theirs = ParseInt(opponent.txmRank->text);
     const int gap = own && theirs ? *own - *theirs : 0;
 
-    if (gap > 0) fly(opponent.Owner(), gap);
+    if (gap > 0) {
+        fly(opponent.Owner(), gap);
+        // Knocked away here, ahead of what its own client streams.
+        if (opponent.IsOtherPeer) opponent.thirdPersonNetwork->WaitSync(0.2f);
+    }
     if (gap < 0) effImpact->Play();
-    // TODO(ThirdPersonNetwork): move a beaten remote copy away ahead of its stream.
     // TODO(BattleManager): show the player the bump.
 }
 

@@ -4,6 +4,7 @@
 #include "game/data/DB.h"
 #include "game/data/Language.h"
 #include "game/online/Connect.h"
+#include "game/online/GameRooms.h"
 #include "game/replay/CameraController.h"
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterEdit.h"
@@ -42,7 +43,7 @@ void UIController::closeEditSkater() {
     uiEditSkater->End(true);
     if (!isChangeFace) return toMain();
     CaptureFace();
-    // TODO(ThirdPersonNetwork): inside a room, Skater::SendWear.
+    if (IsInRoom()) skater->SendWear();
 }
 
 void UIController::askToLeaveUnpaid() {

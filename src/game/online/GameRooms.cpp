@@ -1,0 +1,46 @@
+#include "game/online/GameRooms.h"
+
+#include <memory>
+
+#include "engine/core/Launch.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "services/rooms/RoomServer.h"
+
+namespace velmora {
+namespace {
+
+struct RoomsHolder {
+    std::unique_ptr<rooms::RoomServer> server;  // outlives the client, which lets it go first
+    std::unique_ptr<rooms::RoomClient> client;
+};
+
+RoomsHolder& holder() {
+    return Launch::Current().Service<RoomsHolder>();
+}
+
+}  // namespace
+
+rooms::RoomClient& GameRooms() {
+    std::unique_ptr<rooms::RoomClient>& client = holder().client;
+    if (!client) client = std::make_unique<rooms::RoomClient>();
+    return *client;
+}
+
+std::string RoomAddress(bool isBattle) {
+    const std::string address = Settings::Current().Text(isBattle ? "rooms.address" : "rooms.us_address");
+    if (!address.empty()) return address;
+    std::unique_ptr<rooms::RoomServer>& server = holder().server;
+    if (!server) {
+        server = std::make_unique<rooms::RoomServer>(rooms::ServerOptions{
+            .gameVersion = kRoomsGameVersion, .log = [](const std::string& line) { Log::Info("rooms: {}", line); }});
+    }
+    return server->Address();
+}
+
+bool IsInRoom() {
+    const RoomsHolder* rooms = Launch::Current().Find<RoomsHolder>();
+    return rooms && rooms->client && rooms->client->IsInRoom();
+}
+
+}  // namespace velmora

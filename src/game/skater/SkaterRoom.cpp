@@ -1,0 +1,254 @@
+// Skater: its messages to the other players of a room, and the copies of the skaters that other clients simulate.
+//
+// Every call comes from another client, so each is taken only from the skater's driver (or, for the battle's start,
+// from the room's master), and only with arguments of the right types, finite and within their ranges.
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Text3D.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
+#include "game/data/DB.h"
+#include "game/data/DBTrick.h"
+#include "game/data/TrickInfo.h"
+#include "game/modes/ProgressManager.h"
+#include "game/online/GameRooms.h"
+#include "game/online/RoomView.h"
+#include "game/skater/Skater.h"
+#include "game/skater/SkaterEdit.h"
+#include "game/skater/SkaterGrind.h"
+#include "game/skater/SkaterScore.h"
+#include "game/skater/SkaterState.h"
+#include "game/skater/ThirdPersonNetwork.h"
+#include "game/ui/UIController.h"
+#include "game/ui/UISkate.h"
+
+namespace velmora {
+namespace {
+
+using rooms::Values;
+using From = RoomView::From;
+
+constexpr int kLargestSlot = 64;  // of a battle's list; far more than a battle has
+
+bool isBattle() {
+    return DB::instance().gameMode == DB::GameMode::BATTLE;
+}
+
+}  // namespace
+
+void Skater::onCreate() {
+    view = Owner().Require<RoomView>();
+    thirdPersonNetwork = Owner().Require<ThirdPersonNetwork>();
+    view->writeState = [this] { return thirdPersonNetwork->WriteState(); };
+    view->readState = [this](const Values& state) { return thirdPersonNetwork->ReadState(state); };
+    view->onInstantiate = [this] { SyncEditSkater(); };
+    bindRoomCalls();
+}
+
+void Skater::bindRoomCalls() {
+    view->Bind("receiveEditSkater", From::Driver, [this](int, const Values& args) {
+        const auto read = ReadArgs<std::string, std::string, std::string, std::string, int, int, bool, int>(args);
+        if (!read) return Log::Warning("receiveEditSkater: not a skater");
+        std::apply([this](auto&&... each) { receiveEditSkater(each...); }, *read);
+    });
+    view->Bind("receiveAnimation", From::Driver, [this](int, const Values& args) {
+        const auto read = ReadArgs<std::string, float>(args);
+        if (!read || !skst) return;
+        const auto [name, time] = *read;
+        if (!skst->Knows(name) || time < 0 || time > 10) return;
+        StartRoutine([](Skater* self, std::string clip, float fade, float wait) -> Routine {
+            co_await WaitSeconds(wait);
+            if (self->skst) self->skst->toCrossFade(clip, fade);
+        }(this, name, time, Time::Delta() * 5));
+    });
+    view->Bind("receiveChat", From::Driver, [this](int, const Values& args) {
+        if (const auto read = ReadArgs<std::string, std::string>(args))
+            std::apply([this](auto&&... each) { receiveChat(each...); }, *read);
+    });
+    view->Bind("receiveWear", From::Driver, [this](int, const Values& args) {
+        const auto read = ReadArgs<std::string>(args);
+        if (!read) return;
+        UserWear = std::get<0>(*read);
+        if (skedi) skedi->SetAllTexStr(UserWear, false);
+    });
+    view->Bind("receiveDisplayName", From::Driver, [this](int, const Values& args) {
+        const auto read = ReadArgs<std::string>(args);
+        if (!read) return;
+        txmName->text = std::get<0>(*read);
+        if (skeui) skeui->ResetPlayerList(true);
+    });
+    view->Bind("receiveTrickInfo", From::Driver, [this](int, const Values& args) {
+        const auto read = ReadArgs<int, int>(args);
+        if (!read) return;
+        const auto [id, sc] = *read;
+        TrickInfoOnAir = id == -1 ? nullptr : DB::instance().dbTrick->GetTrickInfo(id);
+        scorePeerOnAir = std::max(sc, 0);
+    });
+    view->Bind("receiveRgd", From::Driver, [this](int, const Values& args) {
+        const auto read = ReadArgs<bool, Vec3>(args);
+        if (!read) return;
+        const auto [isr, vel] = *read;
+        onRagdoll_ = isr;
+        if (skst) skst->ToRagdoll(isr, glm::clamp(vel, Vec3(-100), Vec3(100)));
+    });
+    view->Bind("receiveScore", From::Driver, [this](int, const Values& args) {
+        // TODO(BattleManager): SkaterScore::ReceivePeerScore(sc), which sorts the battle's ranking.
+        (void)args;
+    });
+    for (const char* battleCall : {"prepareBattle", "startBattle"}) {
+        view->Bind(battleCall, From::Master, [this, battleCall](int, const Values&) {
+            Log::Info("{}()", battleCall);
+            if (IsAi || IsOtherPeer) return;
+            // TODO(BattleManager): PrepareBattle() or StartBattle() on this client.
+        });
+    }
+}
+
+bool Skater::isInARoomWithOthers() const {
+    return IsInRoom() && DB::instance().Skaters.size() > 1;
+}
+
+bool Skater::isBattleInRoom() const {
+    return isBattle() && IsInRoom();
+}
+
+// ---- Announcing ----
+
+void Skater::SyncMineSkater() {
+    DB& db = DB::instance();
+    Pid = GameRooms().LocalActor();
+    const auto& skaters = db.Skaters;
+    const int index = static_cast<int>(
+        std::ranges::find(skaters, this, [](const Handle<Skater>& s) { return s.Get(); }) - skaters.begin());
+    // TODO(BattleManager): a bot announces its bot record's outfit, name, user id and class.
+    view->Call("receiveEditSkater", {db.StrWear, db.UserDisplayName, db.UserID, DB::GetClass(db.CurrentRankHistory),
+                                     index, Pid, IsAi, GetTotalScoreTricks()});
+    if (!IsAi) db.ViewId = view->viewId;
+}
+
+int Skater::GetTotalScoreTricks() {
+    if (totalScoreTricks > 0) return totalScoreTricks;
+    const DBTrick& tricks = *DB::instance().dbTrick;
+    int total = 0;
+    if (IsAi) {
+        for (std::size_t i = 0; i < queueBotAir_.size(); ++i)
+            total += tricks.GetScoreByLv(queueBotAir_[i]->ID, i < queueBotAirLv_.size() ? queueBotAirLv_[i] : 1);
+    } else {
+        for (const TrickInfo* trick : tricks.queueTrickA) total += tricks.GetScore(trick->ID);
+    }
+    return totalScoreTricks = total;
+}
+
+void Skater::SyncEditSkater() {
+    DB& db = DB::instance();
+    if (view->IsMine() || db.ViewId >= view->viewId) return;
+    try {
+        for (const Handle<Skater>& each : std::vector(db.Skaters)) {
+            if (each && !each->IsOtherPeer) each->SyncMineSkater();
+        }
+    } catch (const std::exception& error) {
+        Log::Error("the skaters could not be announced: {}", error.what());
+        if (uiController) uiController->progressManager->forceLeft();
+    }
+}
+
+// ---- A copy of another client's skater ----
+
+void Skater::receiveEditSkater(const std::string& wear, const std::string& dname, const std::string& uname,
+                               const std::string& c, int index, int p, bool isai, int total) {
+    DB& db = DB::instance();
+    Log::Info("receiveEditSkater(){} dname:{} index:{} pid:{} isai:{} total:{}", Owner().name, dname, index, p,
+              isai ? "True" : "False", total);
+    Log::Info("Skaters.Count: {}", db.Skaters.size());
+    if (db.GetSkater(Owner()) || index < -1 || index > kLargestSlot || p <= 0 || total < 0) return;
+
+    std::vector<Handle<Skater>>& skaters = db.Skaters;
+    const auto at = static_cast<std::size_t>(index);
+    if (isBattle() && index >= 0 && at < skaters.size()) {
+        if (!skaters[at]) {
+            skaters[at] = this;
+        } else {
+            Log::Info(" - - - - - - - - this index is not null");
+            const auto empty = std::ranges::find_if(skaters, [](const Handle<Skater>& s) { return !s; });
+            empty == skaters.end() ? void(skaters.emplace_back(this)) : void(*empty = this);
+        }
+    } else {
+        skaters.emplace_back(this);
+    }
+
+    SetOtherPeer();
+    // TODO(BattleManager): on the master of a battle, AddPlayerCount(1).
+    skedi->SetAllTexStr(wear, false);
+    UserWear = wear;
+    txmName->text = dname;
+    txmRank->text = "";
+    UserName = uname;
+    UserClass = c;
+    Pid = p;
+    IsAi = isai;
+    totalScoreTricks = total;
+    // TODO(BattleManager): in a battle, Entry(index, dname) instead.
+    if (!isBattle() && skeui) skeui->ResetPlayerList(true);
+}
+
+void Skater::SetOtherPeer() {
+    IsOtherPeer = true;
+    if (!skedi) StartSkater();
+    Init();
+    Rigi->SetUseGravity(false);
+    Rigi->SetKinematic(true);
+    colMain_->SetEnabled(false);
+    CenterOfBalance->SetActive(true);
+    UnderOfBalance->Require<Collider>().SetEnabled(false);
+    UnderOfBalance->SetActive(false);
+    Object& guard = *Owner().FindChild("penetrateGuard");
+    guard.Require<Collider>().SetEnabled(false);
+    guard.SetActive(false);
+    grind->SetEnabled(false);
+    score->SetEnabled(false);
+    SetEnabled(false);
+    thirdPersonNetwork->isFollowing = true;
+    thirdPersonNetwork->SetEnabled(true);
+
+    if (isBattle()) return;
+    for (const Handle<Skater>& each : DB::instance().Skaters) {
+        if (!each || each->IsOtherPeer) continue;
+        skeui = each->skeui;
+        skeuirep = each->skeuirep;
+        break;
+    }
+}
+
+void Skater::receiveChat(const std::string& uid, const std::string& mes) {
+    Log::Info("receiveChat() {} / {}", mes, Owner().name);
+    if (uid != UserName) return Log::Warning("a line for another player's bar, from {}", UserName);
+    if (skeui) skeui->ShowChatMessage(uid, mes);
+}
+
+// ---- Sending ----
+
+void Skater::SyncAnmation(const std::string& name, float time) {
+    if (!view || view->viewId == 0) return;
+    if (DB::instance().Skaters.size() < 2) return;
+    view->Call("receiveAnimation", {name, time});
+}
+
+void Skater::SendChat(const std::string& mes) {
+    const DB& db = DB::instance();
+    if (skeui) skeui->ShowChatMessage(db.UserID, mes);
+    Log::Info("SendChat() {} / {}", mes, Owner().name);
+    view->Call("receiveChat", {db.UserID, mes});
+}
+
+void Skater::SendWear() {
+    if (DB::instance().Skaters.size() > 1) view->Call("receiveWear", {DB::instance().StrWear});
+}
+
+void Skater::SendDisplayName() {
+    view->Call("receiveDisplayName", {DB::instance().UserDisplayName});
+}
+
+}  // namespace velmora
