@@ -11,6 +11,7 @@
 #include "game/online/ConnectDynamoDB.h"
 #include "game/online/ConnectLambda.h"
 #include "game/online/ConnectStrage.h"
+#include "game/online/RoomView.h"
 #include "game/park/ParkEditor.h"
 #include "game/replay/CameraController.h"
 #include "game/ui/GameSound.h"
@@ -58,6 +59,7 @@ void addConnector(Scene& scene, UIController& controller) {
     connect.connectDynamoDB = connector.Add<ConnectDynamoDB>();
     connect.connectDynamoDB->_uic = controller;
     connect._uic = controller;
+    controller.progressManager->roomObjects = connector.Add<RoomObjects>();
 }
 
 void addScreens(Scene& scene, UIController& controller, ProgressManager& progress) {

@@ -10,6 +10,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/widgets/Screens.h"
 #include "game/online/GameCloud.h"
+#include "game/online/GameRooms.h"
 
 namespace velmora {
 namespace {
@@ -106,10 +107,10 @@ void Driver::awaitCloud() {
     if (!steppedClock_) return;
     FrameLoop& loop = FrameLoop::Current();
     for (const auto end = std::chrono::steady_clock::now() + kPatience;
-         IsCloudBusy() && std::chrono::steady_clock::now() < end;) {
+         (IsCloudBusy() || AreRoomsBusy()) && std::chrono::steady_clock::now() < end;) {
         if (loop.IsAppPaused() || loop.IsQuitRequested()) return;
         loop.RunFrame(0);
-        if (IsCloudBusy()) std::this_thread::sleep_for(kPause);
+        if (IsCloudBusy() || AreRoomsBusy()) std::this_thread::sleep_for(kPause);
     }
 }
 

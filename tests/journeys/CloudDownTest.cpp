@@ -111,7 +111,9 @@ TEST_P(CloudDown, EachOnlineScreenSaysSoOnceAndIsLeft) {
 
     // The new page of the park browser, closed by the back key.
     OpenMenu();
-    Play("tap UIMainMenu.btnGoOther\nwait 1\ntap UIOtherPark.btnTabNew\nwait 1");
+    Play("tap UIMainMenu.btnGoOther\nwait 1");
+    AnswerMultiplayer(false);
+    Play("tap UIOtherPark.btnTabNew\nwait 1");
     EXPECT_EQ(Count(kFailed), 1);
     Play("tap UIDialog.btnOk\nwait 0.3");
     EXPECT_EQ(Count(kFailed), 0);

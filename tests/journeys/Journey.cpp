@@ -69,4 +69,14 @@ Skater& Journey::Player() {
     return *DB::instance().Skaters.at(0);
 }
 
+void Journey::OpenParkBrowser(bool allowMultiplayer) {
+    Play("tap UIController.BtnMenu\nwait 0.5\ntap UIMainMenu.btnGoOther\nwait 1");
+    AnswerMultiplayer(allowMultiplayer);
+}
+
+void Journey::AnswerMultiplayer(bool allow) {
+    if (!Shows("multiplayer in OtherParks")) return;
+    Play(allow ? "tap UIDialog.btnYes\nwait 1" : "tap UIDialog.btnNo\nwait 1");
+}
+
 }  // namespace velmora

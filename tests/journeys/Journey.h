@@ -40,6 +40,11 @@ protected:
     // Whether `tap` would accept that widget now.
     bool CanTap(const std::string& widget);
 
+    // From skating, through the menu. The first time, the player is asked about multiplayer, and answers.
+    void OpenParkBrowser(bool allowMultiplayer = false);
+    // Answers that question, if it is asked.
+    void AnswerMultiplayer(bool allow);
+
     static Skater& Player();
 
     // The options of a launch of the player of that folder, on the shared cloud if there is one.

@@ -35,7 +35,7 @@ protected:
         Play(isFirst ? "tap UITerms.btnAccept\nwait 0.5" : "wait 1");
     }
 
-    void OpenBrowser() { Play("tap UIController.BtnMenu\nwait 0.5\ntap UIMainMenu.btnGoOther\nwait 1"); }
+    void OpenBrowser() { OpenParkBrowser(); }
     static UIOtherPark& Browser() { return *Scene::Current().FindComponent<UIOtherPark>(); }
 
     // Builds one more jib into the own park, saves it and releases it with a picture.

@@ -100,7 +100,7 @@ protected:
 private:
     // Through the browser's featured page, scrolled to the park's row, as a player goes there.
     void visit(std::string_view owner) {
-        Play("tap UIController.BtnMenu\nwait 0.5\ntap UIMainMenu.btnGoOther\nwait 1");
+        OpenParkBrowser();
         const std::vector<DDBParkPick>& picks = DB::instance().ListParkInfoPick;
         const auto row = std::ranges::find(picks, owner, &DDBParkPick::OwnerName) - picks.begin();
         ASSERT_LT(row, std::ssize(picks));

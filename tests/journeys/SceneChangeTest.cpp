@@ -70,7 +70,7 @@ TEST_P(SceneChange, AnswersOwedToTheSceneBeforeDoNothingToTheNext) {
                         [](auto) {});
     GameCloud().PutObject(ConnectStrage::nameBucketImgPark, "p_" + owner + ".jpg",
                           Image(512, 512, {200, 0, 0}).EncodeJpeg(), "", [](auto) {});
-    Play("tap UIController.BtnMenu\nwait 0.5\ntap UIMainMenu.btnGoOther\nwait 1");
+    OpenParkBrowser();
 
     // The new parks and their pictures, a visit, a face and the server's time, all owed when the scene goes.
     DB& db = DB::instance();
@@ -97,7 +97,8 @@ TEST_P(SceneChange, AnswersOwedToTheSceneBeforeDoNothingToTheNext) {
     EXPECT_EQ(Visits(owner).size(), 1u) << "what was asked of the cloud was done, though nobody heard";
 
     // The new scene asks again, and hears.
-    Play("tap UIController.BtnMenu\nwait 0.5\ntap UIMainMenu.btnGoOther\nwait 1\ntap UIOtherPark.btnTabNew\nwait 1");
+    OpenParkBrowser();
+    Play("tap UIOtherPark.btnTabNew\nwait 1");
     EXPECT_FALSE(Shows("Failed to data connection."));
     ASSERT_EQ(db.ListParkInfoNew.size(), 1u);
     EXPECT_EQ(db.ListParkInfoNew[0].OwnerName, owner);

@@ -12,6 +12,7 @@
 #include "game/modes/ErrorHook.h"
 #include "game/modes/SkaterAI.h"
 #include "game/online/Connect.h"
+#include "game/online/GameRooms.h"
 #include "game/park/ParkEditor.h"
 #include "game/replay/CameraController.h"
 #include "game/skater/Skater.h"
@@ -26,6 +27,7 @@ namespace velmora {
 using enum DB::GameMode;
 
 void ProgressManager::onStart() {
+    listenToRooms();
     DB& db = DB::instance();
     db.connect = Handle<Object>(Owner().GetScene().Find("Connector"))->Require<Connect>();
     if (db.UserID.empty()) return logIn();
@@ -124,7 +126,8 @@ bool ProgressManager::hasRoomForABot() const {
     int bots = 0;
     ForEachBot([&bots](SkaterAI&) { ++bots; });
 
-    // TODO(RoomClient): never while in a room, or joining one.
+    const rooms::ClientState state = GameRooms().State();
+    if (state == rooms::ClientState::Joined || state == rooms::ClientState::Joining) return false;
     if (db.gameMode == MYPARK) return bots < defBotNum;
     if (db.gameMode == OTHERPARK) return bots == 0 && db.IsAllowMO != 1;
     return db.gameMode != TOLL;
@@ -158,7 +161,7 @@ void ProgressManager::RemoveAllSkaters() {
 void ProgressManager::forceLeft() {
     DB& db = DB::instance();
     db.IsForceLeft = true;
-    // TODO(RoomClient): disconnect.
+    GameRooms().Disconnect();
     db.gameMode = MYPARK;
     Scene::Load("SoloPark");
 }

@@ -1,12 +1,16 @@
 // Brings a play scene to life: the login at the first scene of a launch, then the park and the skaters.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
+#include "services/rooms/RoomClient.h"
 
 namespace velmora {
 
 class CameraController;
 class ParkEditor;
+class RoomObjects;
 class Skater;
 class UIController;
 class UIReplay;
@@ -21,6 +25,7 @@ public:
     Handle<Object> goCanvasSkate;  // carries the HUD
     Handle<UIReplay> uiReplay;
     Handle<Object> goCanvasJoy;
+    Handle<RoomObjects> roomObjects;
 
     Handle<Skater> skater;  // the local player's
     int defBotNum = 5;      // in the own park
@@ -32,6 +37,21 @@ public:
 
     // Back to the own park after a failure, with a word to the player.
     void forceLeft();
+
+    // ---- The room service (ProgressManagerRooms.cpp) ----
+
+    bool isOnFirstOtherList = false;    // the list awaited is the park browser's, not for a room
+    bool nowConnectingToLobby = false;  // a room list is awaited; any other is dropped
+
+    // To the service's lobby, for parks rooms or a battle by the mode.
+    void ConnectToRooms();
+    // A fresh room list: for the park browser (`isf`), or to go into the current park's room.
+    void ToLobbyOnOthreParks(bool isf);
+    void ToRoomOnOtherParks();
+    void MakeNewRoom();
+    void SetDbRoomInfoes(const std::vector<rooms::RoomInfo>& list);
+    // Leaves the room service, and every skater goes.
+    void LeaveRooms();
 
 private:
     void onStart() override;
@@ -45,6 +65,16 @@ private:
     Skater& addSkater();
     bool hasRoomForABot() const;
     void invokeDisconnect();
+
+    void listenToRooms();
+    void onJoinedLobby();
+    void onRoomListUpdate(const std::vector<rooms::RoomInfo>& list);
+    void onJoinedRoom();
+    void onConnectionFailed(const rooms::Failure& failure);
+    void onDisconnected(const rooms::Failure& failure);
+    void onCreateRoomFailed(const rooms::Failure& failure);
+    void onJoinRoomFailed(const rooms::Failure& failure);
+    void onPlayerLeft(const rooms::Player& player);
 };
 
 }  // namespace velmora

@@ -50,6 +50,7 @@ public:
     // DB::ListParkInfoPick from the built-in list, and its pictures into the slots; `actSuccess` runs once the first
     // has come, or at once without slots. Nothing here can fail.
     void getPickParksLocal(std::vector<Handle<Picture>> imgThms, Action actSuccess, Action actFailed);
+    static void putBusiestFirst(std::vector<DDBParkPick>& list);
     // A featured owner's release: updates the owner's item, then puts the release as a new park.
     void savePickPark(const DDBParkPick& pp);
 

@@ -1,8 +1,11 @@
 // ConnectDynamoDB: the featured parks, whose list is built into the game.
+#include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "game/data/DB.h"
+#include "game/modes/RoomInfoTemp.h"
 #include "game/online/Connect.h"
 #include "game/online/ConnectDynamoDB.h"
 #include "game/online/ConnectStrage.h"
@@ -12,6 +15,28 @@
 #include "game/ui/UIDialog.h"
 
 namespace velmora {
+
+// With multiplayer allowed, the parks whose shared rooms have the most people (short of full) come first.
+void ConnectDynamoDB::putBusiestFirst(std::vector<DDBParkPick>& list) {
+    const DB& db = DB::instance();
+    if (db.IsAllowMO != 1 || db.TempRoomInfoes.empty()) return;
+    const auto keyOf = [&db](const DDBParkPick& park) -> std::optional<int> {
+        for (const RoomInfoTemp& room : db.TempRoomInfoes) {
+            if (!room.IsOpen || room.IsBattle || room.RoomName.find(park.OwnerName) == std::string::npos) continue;
+            return room.CountPlayers >= 1 && room.CountPlayers <= 4 ? 4 - room.CountPlayers : 100;
+        }
+        return std::nullopt;
+    };
+    std::vector<std::pair<int, DDBParkPick>> busy;
+    for (const DDBParkPick& park : list) {
+        if (const std::optional<int> key = keyOf(park)) busy.emplace_back(*key, park);
+    }
+    std::ranges::stable_sort(busy, std::greater{}, &std::pair<int, DDBParkPick>::first);
+    for (const auto& [key, park] : busy) {
+        std::erase_if(list, [&park](const DDBParkPick& each) { return each.OwnerName == park.OwnerName; });
+        list.insert(list.begin(), park);
+    }
+}
 
 void ConnectDynamoDB::getPickParksLocal(std::vector<Handle<Picture>> imgThms, Action actSuccess, Action /*actFailed*/) {
     std::vector<DDBParkPick> list;
@@ -24,7 +49,7 @@ void ConnectDynamoDB::getPickParksLocal(std::vector<Handle<Picture>> imgThms, Ac
                         .OwnerTrick = std::string(row.ownerTrick),
                         .ReleaseDate = released});
     }
-    // TODO(RoomClient): with multiplayer allowed, the parks whose shared rooms are busiest first.
+    putBusiestFirst(list);
     DB::instance().ListParkInfoPick = std::move(list);
 
     if (imgThms.empty()) return actSuccess();

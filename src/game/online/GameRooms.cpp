@@ -43,4 +43,12 @@ bool IsInRoom() {
     return rooms && rooms->client && rooms->client->IsInRoom();
 }
 
+bool AreRoomsBusy() {
+    using enum rooms::ClientState;
+    const RoomsHolder* rooms = Launch::Current().Find<RoomsHolder>();
+    if (!rooms || !rooms->client) return false;
+    const rooms::ClientState state = rooms->client->State();
+    return state == Connecting || state == Joining || state == Leaving;
+}
+
 }  // namespace velmora

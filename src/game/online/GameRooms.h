@@ -15,5 +15,7 @@ rooms::RoomClient& GameRooms();
 std::string RoomAddress(bool isBattle);
 // Without making a client.
 bool IsInRoom();
+// Whether the client is on its way into the lobby, into a room or out of one.
+bool AreRoomsBusy();
 
 }  // namespace velmora

@@ -84,6 +84,12 @@ void RoomObjects::made(const rooms::NetObject& made) {
     if (view.onInstantiate) view.onInstantiate();
 }
 
+void RoomObjects::DropAll() {
+    for (const auto& [viewId, view] : std::exchange(views_, {})) {
+        if (view) view->Owner().Destroy();
+    }
+}
+
 void RoomObjects::gone(int viewId) {
     const auto found = views_.find(viewId);
     if (found == views_.end()) return;

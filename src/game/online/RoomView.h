@@ -63,6 +63,8 @@ public:
     // view. Null when the room refuses one.
     Object* Instantiate(const std::string& prefab, Vec3 position, Quat rotation, bool isRoomObject = false);
     RoomView* Find(int viewId) const;
+    // Out of the room: the others' copies go, and this client's objects are no longer networked.
+    void DropAll();
 
 private:
     void onCreate() override;

@@ -108,8 +108,8 @@ public:
     void GoOtherPark(int parkId, bool isMyMul);
     // Leaves a shared room, for a new local skater on the same spot.
     void DisconnectMultiplay();
-    // The park browser. TODO(RoomClient): with multiplayer allowed and the featured list not yet loaded, go to the
-    // lobby first, which then calls SetParkList.
+    // The park browser. With multiplayer allowed and the featured list not yet loaded, it goes to the rooms' lobby
+    // first, whose list then opens it.
     void OpenOtherPark();
     void SetParkList();
     bool IsOnOtherList() const;

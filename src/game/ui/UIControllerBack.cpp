@@ -5,6 +5,7 @@
 #include "game/data/DBTrick.h"
 #include "game/data/Language.h"
 #include "game/modes/MissionManager.h"
+#include "game/online/GameRooms.h"
 #include "game/skater/Skater.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
@@ -84,7 +85,11 @@ void UIController::closeMissions() {
 void UIController::closeOtherParks() {
     if (uiPopGoPark->IsPop()) return uiPopGoPark->ToPopClose();
     uiOtherPark->ShowOtherParks(false);
-    // TODO(RoomClient): in the own park with multiplayer allowed, leave the lobby.
+    // The lobby was only for the list.
+    rooms::RoomClient& rooms = GameRooms();
+    const DB& db = DB::instance();
+    if (db.IsAllowMO == 1 && db.gameMode == DB::GameMode::MYPARK && rooms.State() == rooms::ClientState::Lobby)
+        rooms.Disconnect();
     toMain();
 }
 

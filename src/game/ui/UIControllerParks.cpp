@@ -2,6 +2,7 @@
 #include "game/data/DB.h"
 #include "game/modes/ProgressManager.h"
 #include "game/modes/SkaterAI.h"
+#include "game/online/GameRooms.h"
 #include "game/park/ParkEditor.h"
 #include "game/replay/CameraController.h"
 #include "game/skater/Skater.h"
@@ -29,8 +30,16 @@ void UIController::GoOtherPark(int parkId, bool isMyMul) {
     if (uiOtherPark->IsActive()) uiOtherPark->ShowOtherParks(false);
     ReWaitBanner();
     skater->skeui->ShowReplayBtns(db.gameMode != MISSIONPARK);
-    if (db.gameMode == OTHERPARK && db.IsAllowMO == 1) wordFilter->CntUseNumber = 0;
-    // TODO(RoomClient): join the park's shared room if multiplayer is allowed, or leave a room.
+    // Into the park's shared room, or out of the one the player was in.
+    const bool isInRoom = IsInRoom();
+    if (db.gameMode == OTHERPARK && db.IsAllowMO == 1) {
+        wordFilter->CntUseNumber = 0;
+        progressManager->ToLobbyOnOthreParks(false);
+    } else if (db.gameMode == MYPARK && isMyMul && db.IsAllowMO == 1) {
+        progressManager->ToLobbyOnOthreParks(false);
+    } else if (db.gameMode != OTHERPARK && isInRoom) {
+        DisconnectMultiplay();
+    }
 
     if (!db.IsBot) return;
     if (db.gameMode == MYPARK && !isMyMul) putBots(progressManager->defBotNum);
@@ -40,13 +49,13 @@ void UIController::GoOtherPark(int parkId, bool isMyMul) {
 void UIController::DisconnectMultiplay() {
     const Vec3 at = skater ? skater->Tra->Position() : kZero;
     if (skater) skater->skeui->ResetPlayerList(false);
-    // TODO(RoomClient): disconnect.
-    RemoveSkaters();
+    progressManager->LeaveRooms();
     progressManager->CreateSkater(at.x, at.y, at.z, false);
 }
 
 void UIController::OpenOtherPark() {
-    SetParkList();
+    if (DB::instance().IsAllowMO == -1 || uiOtherPark->IsLoadedPickList()) return SetParkList();
+    progressManager->ToLobbyOnOthreParks(true);
 }
 
 void UIController::SetParkList() {

@@ -11,6 +11,7 @@
 #include "game/data/Language.h"
 #include "game/modes/MissionManager.h"
 #include "game/online/Connect.h"
+#include "game/online/GameRooms.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
 #include "game/ui/UIEx.h"
@@ -101,9 +102,22 @@ void UIMainMenu::ToEditPark() {
     if (DB::instance().gameMode != DB::GameMode::MYPARK)
         return uiController->dialog->PutDialogOk(
             Localized("This park cannot be changed.", "このパークは変更出来ません"));
-    // TODO(RoomClient): in a room, ask to leave it first.
-    ShowBtns(false);
-    uiController->OpenEditPark(true);
+    leavingARoomFirst([this] {
+        ShowBtns(false);
+        uiController->OpenEditPark(true);
+    });
+}
+
+// In a room, the player is asked before it is left; otherwise it goes at once.
+void UIMainMenu::leavingARoomFirst(Action then) {
+    if (!IsInRoom()) return then();
+    UIDialog& dialog = *uiController->dialog;
+    dialog.ActYes = WhileAlive([this, then = std::move(then)] {
+        uiController->DisconnectMultiplay();
+        then();
+    });
+    dialog.PutDialogYesNo(
+        Localized("Disconnect multiplayer mode.\nIs it OK?", "マルチプレイモードを解除します\nよろしいですか？"));
 }
 
 void UIMainMenu::toGoMyPark() {
@@ -134,9 +148,10 @@ void UIMainMenu::toGoOtherPark() {
 }
 
 void UIMainMenu::ToGoMission() {
-    // TODO(RoomClient): in a room, ask to leave it first.
-    ShowBtns(false);
-    uiController->OpenMission(true);
+    leavingARoomFirst([this] {
+        ShowBtns(false);
+        uiController->OpenMission(true);
+    });
 }
 
 void UIMainMenu::toClass() {

@@ -50,6 +50,7 @@ private:
     void ToEditTrick();
     void ToEditPark();
     void toGoMyPark();
+    void leavingARoomFirst(Action then);
     void toGoOtherPark();
     void toClass();
     void toSetting();

@@ -5,6 +5,7 @@
 #include "game/data/DBTrick.h"
 #include "game/data/Language.h"
 #include "game/online/Connect.h"
+#include "game/online/GameRooms.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
 #include "game/ui/UIHeader.h"
@@ -52,8 +53,9 @@ void UIMainMenu::prepareBattle() {
     // TODO(UITrickBattle): close the battle panel.
     if (!Device::Current().networkReachable) return uiController->dialog->PutDialogFailed();
     uiController->dialog->PutDialogLoading();
-    // TODO(RoomClient): unless it is idle, disconnect it and go half a second later.
-    goBattle();
+    if (GameRooms().IsIdle()) return goBattle();
+    GameRooms().Disconnect();
+    CallLater("goBattle", 0.5f, &UIMainMenu::goBattle);
 }
 
 void UIMainMenu::goBattle() {

@@ -7,6 +7,7 @@
 #include "game/data/DB.h"
 #include "game/data/Language.h"
 #include "game/online/Connect.h"
+#include "game/online/GameRooms.h"
 #include "game/skater/SkaterEdit.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
@@ -192,8 +193,7 @@ void UIPopGoPark::toChangePark() {
     ToPopClose();
     if (controller.uiVisitor->IsActive()) controller.uiVisitor->Close();
 
-    // TODO(RoomClient): whether the client is in a room; until then it never is.
-    const bool isInRoom = false;
+    const bool isInRoom = IsInRoom();
     if (currentUserName == db.CurrentParkOwnerName &&
         ((db.IsAllowMO == 1 && isInRoom) || (db.IsAllowMO == -1 && !isInRoom))) {
         if (ActChangePark) ActChangePark();

@@ -7,6 +7,7 @@
 #include "engine/widgets/Slider.h"
 #include "game/data/DB.h"
 #include "game/data/Language.h"
+#include "game/online/GameRooms.h"
 #include "game/replay/CameraController.h"
 #include "game/replay/SkaterReplay.h"
 #include "game/skater/Skater.h"
@@ -160,6 +161,10 @@ void UIReplay::askEndViewing() {
     dialog->ActNo = stay;
     dialog->ActClose = stay;
     dialog->PutDialogYesNo(Localized("Would you like to end viewing?", "視聴を終了しますか？"));
+}
+
+bool UIReplay::isInRoom() {
+    return IsInRoom();
 }
 
 }  // namespace velmora

@@ -125,8 +125,7 @@ private:
     void onCreate() override;
     void onFrame() override;
 
-    // TODO(RoomClient): whether the client is in a room.
-    static bool isInRoom() { return false; }
+    static bool isInRoom();
     // The made date of a video on the device's clock, or the text itself when it does not read.
     static std::string deviceDateText(const std::string& serverDate);
     // After leaving a room, the skater that stays is the player's, and keeps the window ridden.

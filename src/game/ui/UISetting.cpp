@@ -7,6 +7,7 @@
 #include "game/data/DB.h"
 #include "game/data/Language.h"
 #include "game/online/Connect.h"
+#include "game/online/GameRooms.h"
 #include "game/ui/SmallWidgets.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
@@ -69,7 +70,15 @@ bool UISetting::IsPolicyBack() {
 }
 
 void UISetting::switchMultiplayer(bool isOn) {
-    // TODO(RoomClient): unless it is idle, ask before switching off, and then DisconnectMultiplay.
+    if (!isOn && !GameRooms().IsIdle()) {
+        UIDialog& dialog = *uiController->dialog;
+        dialog.ActYes = WhileAlive([this] {
+            DB::instance().IsAllowMO = -1;
+            SetInfo();
+            uiController->DisconnectMultiplay();
+        });
+        return dialog.PutDialogYesNo(Localized("Disconnect Is it OK ?", "接続を解除します。\n宜しいですか？"));
+    }
     DB::instance().IsAllowMO = isOn ? 1 : -1;
     if (!isOn) return;
     uiController->dialog->PutDialogOk(

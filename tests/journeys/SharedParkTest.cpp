@@ -1,0 +1,130 @@
+// A visited park's shared room, as the player meets it: another client, driven here through its own room client,
+// joins the room, is seen, moves and speaks, and leaves.
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/render/Text3D.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
+#include "game/data/DB.h"
+#include "game/data/NewPlayer.h"
+#include "game/online/GameRooms.h"
+#include "game/online/RoomView.h"
+#include "game/skater/Skater.h"
+#include "game/ui/UIPlayerBar.h"
+#include "game/ui/UISkate.h"
+#include "journeys/Journey.h"
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+
+class SharedPark : public Journey {
+protected:
+    // Frames, with real time between them for the room's messages, until `done` or five seconds have passed.
+    bool Until(const std::function<bool()>& done) {
+        for (const auto end = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < end;) {
+            if (done()) return true;
+            driver->RunFrame();
+            std::this_thread::sleep_for(2ms);
+        }
+        return done();
+    }
+
+    static UISkate& Hud() { return *Scene::Current().FindComponent<UISkate>(); }
+    static std::vector<Skater*> Remotes() {
+        std::vector<Skater*> remotes;
+        for (Skater* each : DB::instance().Skaters)
+            if (each && each->IsOtherPeer) remotes.push_back(each);
+        return remotes;
+    }
+
+    // Into the first featured park, with multiplayer allowed.
+    void VisitAPark() {
+        StartAsNewPlayer();
+        OpenParkBrowser(/*allowMultiplayer=*/true);
+        ASSERT_EQ(DB::instance().IsAllowMO, 1);
+        Play("tap UIOtherPark.goContentPick[1]\nwait 0.5\ntap UIPopGoPark.btnGoPark\nwait 2");
+        ASSERT_TRUE(Until([] { return IsInRoom() && DB::instance().Skaters.size() == 1; }));
+    }
+
+    // Made once the launch runs, so that its frame loop serves it too.
+    std::optional<rooms::RoomClient> friendsClient;
+};
+
+TEST_F(SharedPark, AnotherPlayerIsSeenMovesSpeaksAndGoes) {
+    VisitAPark();
+    const DB& db = DB::instance();
+    const std::string room = GameRooms().RoomName();
+    EXPECT_EQ(room.rfind("free_" + db.CurrentParkOwnerName + "_", 0), 0u) << room;
+    EXPECT_GT(db.ViewId, 0);
+    EXPECT_TRUE(Hud().ccon->IsActiveInScene()) << "alone in the room so far";
+    EXPECT_EQ(db.Skaters.size(), 1u) << "no bot rides a shared park";
+
+    // The friend joins, makes a skater and says who it is.
+    rooms::RoomClient& friend_ = friendsClient.emplace();
+    int heard = 0;
+    friend_.called.Add(&friend_, [&heard](int, int, const std::string& method, const rooms::Values&) {
+        if (method == "receiveEditSkater") ++heard;
+    });
+    friend_.Connect(RoomAddress(false), kRoomsGameVersion);
+    ASSERT_TRUE(Until([&] { return friend_.State() == rooms::ClientState::Lobby; }));
+    friend_.JoinRoom(room);
+    ASSERT_TRUE(Until([&] { return friend_.IsInRoom(); }));
+    const int view = friend_.Instantiate("SkaterPeer", {5, 0, 5}, kNoRotation);
+    ASSERT_GT(view, db.ViewId);
+    friend_.Call(view, "receiveEditSkater",
+                 {std::string(kDefaultWear), std::string("Friend"), std::string("friend00"), std::string("N"), 0,
+                  friend_.LocalActor(), false, 100});
+    ASSERT_TRUE(Until([] { return Remotes().size() == 1; }));
+    EXPECT_TRUE(Until([&] { return heard >= 1; })) << "the newer skater is told about the player's";
+
+    Skater& copy = *Remotes()[0];
+    EXPECT_EQ(copy.UserName, "friend00");
+    EXPECT_EQ(copy.txmName->text, "Friend");
+    EXPECT_FALSE(Hud().ccon->IsActiveInScene());
+    EXPECT_TRUE(Hud().uiPlayerBars[1]->Owner().IsActiveInScene());
+    EXPECT_EQ(Hud().uiPlayerBars[1]->txName->text, "Friend");
+
+    // Its pose follows the stream.
+    friend_.Stream(view, {Vec3(20, 3, -4), kNoRotation});
+    EXPECT_TRUE(Until([&] { return Distance(copy.Tra->Position(), Vec3(20, 3, -4)) < 0.1f; }));
+
+    // A line for its own bar is shown; one for somebody else's, here the player's, is not.
+    friend_.Call(view, "receiveChat", {db.UserID, std::string("Not mine")});
+    friend_.Call(view, "receiveChat", {std::string("friend00"), std::string("Hello!")});
+    EXPECT_TRUE(Until([] { return Hud().uiPlayerBars[1]->txChat->text == "Hello!"; }));
+    EXPECT_NE(Hud().uiPlayerBars[0]->txChat->text, "Not mine");
+
+    // Arguments of the wrong kinds change nothing.
+    friend_.Call(view, "receiveWear", {7});
+    friend_.Call(view, "receiveDisplayName", {std::string("Renamed")});
+    EXPECT_TRUE(Until([&] { return copy.txmName->text == "Renamed"; }));
+    EXPECT_EQ(copy.UserWear, kDefaultWear);
+
+    // It leaves, and only its skater goes.
+    friend_.Disconnect();
+    EXPECT_TRUE(Until([] { return Remotes().empty(); }));
+    EXPECT_EQ(DB::instance().Skaters.size(), 1u);
+    EXPECT_TRUE(IsInRoom());
+    EXPECT_TRUE(Hud().ccon->IsActiveInScene());
+}
+
+// Going back to the own park leaves the room; the player skates on alone, with no error.
+TEST_F(SharedPark, LeavingForTheOwnParkIsNoError) {
+    VisitAPark();
+    Play("tap UIController.BtnMenu\nwait 0.5\ntap UIMainMenu.btnGoMy\nwait 2");
+    EXPECT_TRUE(Until([] { return !IsInRoom(); }));
+    Play("wait 4");
+    EXPECT_FALSE(Shows("Exited due to an error."));
+    EXPECT_EQ(Play("state")["mode"], "MYPARK");
+    ASSERT_FALSE(DB::instance().Skaters.empty());
+    EXPECT_FALSE(Player().IsOtherPeer);
+}
+
+}  // namespace
+}  // namespace velmora
