@@ -46,10 +46,11 @@ bool shows(const nlohmann::json& state, const std::string& text) {
 
 TEST(PlayTogether, TwoGamesSeeEachOtherHearEachOtherAndSeeTheOtherGo) {
     TempFolder folder;
-    // A is in the room first; B joins, says hello, and is there after A has gone.
-    ReplaceFile(folder / "a.txt", visitThen("wait 10\nstate\n"));
-    ReplaceFile(folder / "b.txt", visitThen("wait 3\nstate\ntap UISkate.btnChat\nwait 0.3\n"
-                                            "tap UISkate.aryBtnMes[1]\nwait 8\nstate\n"));
+    // A is in the room first; B joins, and once it sees somebody to talk to (the chat button comes) says hello; A
+    // hears it and goes, and B sees it go.
+    ReplaceFile(folder / "a.txt", visitThen("until 60 Nice!\nstate\n"));
+    ReplaceFile(folder / "b.txt", visitThen("until 60 CHAT\nstate\ntap UISkate.btnChat\nwait 0.3\n"
+                                            "tap UISkate.aryBtnMes[1]\nuntil 60 Nobody else here yet\nstate\n"));
     const Path programs = AssetFolder().parent_path() / "bin";
     const std::string script = fmt::format(
         "cd '{}' && PATH='{}':$PATH && "
@@ -62,7 +63,7 @@ TEST(PlayTogether, TwoGamesSeeEachOtherHearEachOtherAndSeeTheOtherGo) {
         "b=$?; while kill -0 $(cat a.pid) 2>/dev/null; do sleep 0.1; done; kill $(cat rooms.pid); exit $b",
         folder.Get().string(), programs.string());
     const int status = std::system(script.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << *ReadFile(folder / "b.err");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(folder / "b.out").value_or("");
 
     const std::vector<nlohmann::json> a = statesIn(ReadFile(folder / "a.out").value_or(""));
     const std::vector<nlohmann::json> b = statesIn(ReadFile(folder / "b.out").value_or(""));
@@ -78,6 +79,42 @@ TEST(PlayTogether, TwoGamesSeeEachOtherHearEachOtherAndSeeTheOtherGo) {
     const std::string log = ReadFile(folder / "rooms.err").value_or("");
     EXPECT_NE(log.find("joined"), std::string::npos);
     EXPECT_NE(log.find("left"), std::string::npos);
+}
+
+// B's game is killed: A sees B go. Then the server is killed: A skates on alone, with no word of an error.
+TEST(PlayTogether, AKilledGameAndAKilledServerLeaveThePlayerSkating) {
+    TempFolder folder;
+    ReplaceFile(folder / "a.txt", visitThen("until 60 CHAT\nstate\nuntil 60 Nobody else here yet\nstate\n"
+                                            "wait 20\nstate\n"));
+    ReplaceFile(folder / "b.txt", visitThen("until 60 CHAT\nstate\nwait 120\n"));
+    const Path programs = AssetFolder().parent_path() / "bin";
+    const std::string script = fmt::format(
+        "cd '{}' && PATH='{}':$PATH && "
+        "(velmora-rooms --listen 127.0.0.1:0 >rooms.out 2>rooms.err & echo $! >rooms.pid) && "
+        "for i in $(seq 200); do grep -q Serving rooms.out && break; sleep 0.05; done && "
+        "printf '[rooms]\\nus_address = \"%s\"\\n' $(sed -n 's/^Serving rooms at \\([^ ]*\\).*/\\1/p' rooms.out) "
+        ">s.toml && "
+        "(velmora-drive --realtime --data A --settings s.toml --seed 1 a.txt >a.out 2>a.err & echo $! >a.pid) && "
+        "sleep 2 && (velmora-drive --realtime --data B --settings s.toml --seed 2 b.txt >b.out 2>b.err & echo $! "
+        ">b.pid) && "
+        "for i in $(seq 900); do grep -q skaters b.out && break; sleep 0.1; done; kill -9 $(cat b.pid); "
+        "for i in $(seq 900); do [ $(grep -c skaters a.out) -ge 2 ] && break; sleep 0.1; done; kill -9 $(cat "
+        "rooms.pid); "
+        "for i in $(seq 900); do kill -0 $(cat a.pid) 2>/dev/null || break; sleep 0.1; done; kill $(cat a.pid) "
+        "2>/dev/null; "
+        "true",
+        folder.Get().string(), programs.string());
+    ASSERT_EQ(std::system(script.c_str()), 0);
+
+    const std::vector<nlohmann::json> a = statesIn(ReadFile(folder / "a.out").value_or(""));
+    ASSERT_EQ(a.size(), 3u) << ReadFile(folder / "a.out").value_or("");
+    EXPECT_EQ(namesIn(a[0]).size(), 2u);
+    EXPECT_EQ(namesIn(a[1]).size(), 1u) << "B has gone";
+    const nlohmann::json& alone = a[2];
+    ASSERT_EQ(alone["skaters"].size(), 1u) << alone.dump();
+    EXPECT_FALSE(alone["skaters"][0]["remote"].get<bool>());
+    EXPECT_EQ(alone["mode"], "OTHERPARK");
+    EXPECT_FALSE(shows(alone, "Exited due to an error."));
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <string>
 #include <thread>
 
+#include <fmt/core.h>
+
+#include "engine/core/Files.h"
 #include "engine/render/Text3D.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
@@ -17,6 +20,7 @@
 #include "game/ui/UIPlayerBar.h"
 #include "game/ui/UISkate.h"
 #include "journeys/Journey.h"
+#include "support/AwsFixtures.h"
 
 namespace velmora {
 namespace {
@@ -124,6 +128,23 @@ TEST_F(SharedPark, LeavingForTheOwnParkIsNoError) {
     EXPECT_EQ(Play("state")["mode"], "MYPARK");
     ASSERT_FALSE(DB::instance().Skaters.empty());
     EXPECT_FALSE(Player().IsOtherPeer);
+}
+
+// Nothing answers at the rooms' address: the browser opens all the same, and a park with multiplayer allowed is ridden
+// alone, with no dialog left over.
+TEST_F(SharedPark, WithTheRoomsOutOfReachTheBrowserOpensAndAParkIsRiddenAlone) {
+    ReplaceFile(folder.Get() / "settings.toml", fmt::format("[rooms]\nus_address = \"127.0.0.1:{}\"\n", FreePort()));
+    StartAsNewPlayer();
+    OpenParkBrowser(/*allowMultiplayer=*/true);
+    EXPECT_EQ(DB::instance().IsAllowMO, 0) << "nobody asked";
+    ASSERT_TRUE(CanTap("UIOtherPark.goContentPick[1]"));
+
+    DB::instance().IsAllowMO = 1;  // as a player who allowed it before
+    Play("tap UIOtherPark.goContentPick[1]\nwait 0.5\ntap UIPopGoPark.btnGoPark\nwait 2");
+    EXPECT_EQ(Play("state")["mode"], "OTHERPARK");
+    EXPECT_FALSE(IsInRoom());
+    EXPECT_FALSE(Player().IsOtherPeer);
+    EXPECT_TRUE(CanTap("UISkate.btnOllie")) << "no dialog is left over the park";
 }
 
 }  // namespace
