@@ -44,6 +44,19 @@ bool shows(const nlohmann::json& state, const std::string& text) {
     return std::ranges::any_of(state["texts"], [&](const nlohmann::json& each) { return each == text; });
 }
 
+// A shell line that starts a velmora-rooms in the folder, points the games at it, and starts player A on a.txt.
+std::string startRoomsAndA(const TempFolder& folder) {
+    const Path programs = AssetFolder().parent_path() / "bin";
+    return fmt::format(
+        "cd '{}' && PATH='{}':$PATH && "
+        "(velmora-rooms --listen 127.0.0.1:0 >rooms.out 2>rooms.err & echo $! >rooms.pid) && "
+        "for i in $(seq 200); do grep -q Serving rooms.out && break; sleep 0.05; done && "
+        "printf '[rooms]\\nus_address = \"%s\"\\n' $(sed -n 's/^Serving rooms at \\([^ ]*\\).*/\\1/p' rooms.out) "
+        ">s.toml && "
+        "(velmora-drive --realtime --data A --settings s.toml --seed 1 a.txt >a.out 2>a.err & echo $! >a.pid) && ",
+        folder.Get().string(), programs.string());
+}
+
 TEST(PlayTogether, TwoGamesSeeEachOtherHearEachOtherAndSeeTheOtherGo) {
     TempFolder folder;
     // A is in the room first; B joins, and once it sees somebody to talk to (the chat button comes) says hello; A
@@ -51,17 +64,10 @@ TEST(PlayTogether, TwoGamesSeeEachOtherHearEachOtherAndSeeTheOtherGo) {
     ReplaceFile(folder / "a.txt", visitThen("until 60 Nice!\nstate\n"));
     ReplaceFile(folder / "b.txt", visitThen("until 60 CHAT\nstate\ntap UISkate.btnChat\nwait 0.3\n"
                                             "tap UISkate.aryBtnMes[1]\nuntil 60 Nobody else here yet\nstate\n"));
-    const Path programs = AssetFolder().parent_path() / "bin";
-    const std::string script = fmt::format(
-        "cd '{}' && PATH='{}':$PATH && "
-        "(velmora-rooms --listen 127.0.0.1:0 >rooms.out 2>rooms.err & echo $! >rooms.pid) && "
-        "for i in $(seq 200); do grep -q Serving rooms.out && break; sleep 0.05; done && "
-        "printf '[rooms]\\nus_address = \"%s\"\\n' $(sed -n 's/^Serving rooms at \\([^ ]*\\).*/\\1/p' rooms.out) "
-        ">s.toml && "
-        "(velmora-drive --realtime --data A --settings s.toml --seed 1 a.txt >a.out 2>a.err & echo $! >a.pid) && "
+    const std::string script =
+        startRoomsAndA(folder) +
         "sleep 2 && velmora-drive --realtime --data B --settings s.toml --seed 2 b.txt >b.out 2>b.err; "
-        "b=$?; while kill -0 $(cat a.pid) 2>/dev/null; do sleep 0.1; done; kill $(cat rooms.pid); exit $b",
-        folder.Get().string(), programs.string());
+        "b=$?; while kill -0 $(cat a.pid) 2>/dev/null; do sleep 0.1; done; kill $(cat rooms.pid); exit $b";
     const int status = std::system(script.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(folder / "b.out").value_or("");
 
@@ -87,14 +93,8 @@ TEST(PlayTogether, AKilledGameAndAKilledServerLeaveThePlayerSkating) {
     ReplaceFile(folder / "a.txt", visitThen("until 60 CHAT\nstate\nuntil 60 Nobody else here yet\nstate\n"
                                             "wait 20\nstate\n"));
     ReplaceFile(folder / "b.txt", visitThen("until 60 CHAT\nstate\nwait 120\n"));
-    const Path programs = AssetFolder().parent_path() / "bin";
-    const std::string script = fmt::format(
-        "cd '{}' && PATH='{}':$PATH && "
-        "(velmora-rooms --listen 127.0.0.1:0 >rooms.out 2>rooms.err & echo $! >rooms.pid) && "
-        "for i in $(seq 200); do grep -q Serving rooms.out && break; sleep 0.05; done && "
-        "printf '[rooms]\\nus_address = \"%s\"\\n' $(sed -n 's/^Serving rooms at \\([^ ]*\\).*/\\1/p' rooms.out) "
-        ">s.toml && "
-        "(velmora-drive --realtime --data A --settings s.toml --seed 1 a.txt >a.out 2>a.err & echo $! >a.pid) && "
+    const std::string script =
+        startRoomsAndA(folder) +
         "sleep 2 && (velmora-drive --realtime --data B --settings s.toml --seed 2 b.txt >b.out 2>b.err & echo $! "
         ">b.pid) && "
         "for i in $(seq 900); do grep -q skaters b.out && break; sleep 0.1; done; kill -9 $(cat b.pid); "
@@ -102,8 +102,7 @@ TEST(PlayTogether, AKilledGameAndAKilledServerLeaveThePlayerSkating) {
         "rooms.pid); "
         "for i in $(seq 900); do kill -0 $(cat a.pid) 2>/dev/null || break; sleep 0.1; done; kill $(cat a.pid) "
         "2>/dev/null; "
-        "true",
-        folder.Get().string(), programs.string());
+        "true";
     ASSERT_EQ(std::system(script.c_str()), 0);
 
     const std::vector<nlohmann::json> a = statesIn(ReadFile(folder / "a.out").value_or(""));

@@ -1,5 +1,6 @@
 // A visited park's shared room, as the player meets it: another client, driven here through its own room client,
 // joins the room, is seen, moves and speaks, and leaves.
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -20,7 +21,9 @@
 #include "game/ui/UIPlayerBar.h"
 #include "game/ui/UISkate.h"
 #include "journeys/Journey.h"
+#include "services/rooms/RoomServer.h"
 #include "support/AwsFixtures.h"
+#include "support/UdpRelay.h"
 
 namespace velmora {
 namespace {
@@ -145,6 +148,55 @@ TEST_F(SharedPark, WithTheRoomsOutOfReachTheBrowserOpensAndAParkIsRiddenAlone) {
     EXPECT_FALSE(IsInRoom());
     EXPECT_FALSE(Player().IsOtherPeer);
     EXPECT_TRUE(CanTap("UISkate.btnOllie")) << "no dialog is left over the park";
+}
+
+// Between the room and the player, a link that holds every datagram back 100 ms and loses one in twenty: another
+// player who rides steadily is still seen to ride steadily, a little behind.
+TEST_F(SharedPark, AnotherPlayerRidesSmoothlyOverALossyLink) {
+    rooms::RoomServer server({.gameVersion = kRoomsGameVersion});
+    UdpRelay relay(server.Port(), {.delay = 100ms, .loss = 0.05});
+    ReplaceFile(folder.Get() / "settings.toml", fmt::format("[rooms]\nus_address = \"127.0.0.1:{}\"\n", relay.Port()));
+    VisitAPark();
+
+    rooms::RoomClient& friend_ = friendsClient.emplace();
+    friend_.Connect(server.Address(), kRoomsGameVersion);
+    ASSERT_TRUE(Until([&] { return friend_.State() == rooms::ClientState::Lobby; }));
+    friend_.JoinRoom(GameRooms().RoomName());
+    ASSERT_TRUE(Until([&] { return friend_.IsInRoom(); }));
+    const int view = friend_.Instantiate("SkaterPeer", {0, 0, 0}, kNoRotation);
+    friend_.Call(view, "receiveEditSkater",
+                 {std::string(kDefaultWear), std::string("Friend"), std::string("friend00"), std::string("N"), 0,
+                  friend_.LocalActor(), false, 100});
+    ASSERT_TRUE(Until([] { return Remotes().size() == 1; }));
+    const Skater& copy = *Remotes()[0];
+
+    // 5 m/s along x for four seconds, on the wall clock; the copy is watched each frame.
+    constexpr float kSpeed = 5;
+    std::vector<float> seen;
+    const auto start = std::chrono::steady_clock::now();
+    for (float t = 0; t < 4;) {
+        t = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+        friend_.Stream(view, {Vec3(kSpeed * t, 0, 0), kNoRotation});
+        driver->RunFrame();
+        seen.push_back(copy.Tra->Position().x);
+        std::this_thread::sleep_for(16ms);
+    }
+    EXPECT_GT(relay.Lost(), 0u);
+
+    // After the first second: always moving on, never by a leap, and never far behind.
+    const std::size_t settled = seen.size() / 4;
+    float longestStill = 0, stillFor = 0, largestStep = 0;
+    for (std::size_t i = settled + 1; i < seen.size(); ++i) {
+        const float step = seen[i] - seen[i - 1];
+        largestStep = std::max(largestStep, step);
+        stillFor = step < 0.01f ? stillFor + 1.f / 60 : 0;
+        longestStill = std::max(longestStill, stillFor);
+        EXPECT_GT(step, -0.05f) << "it went back at frame " << i;
+    }
+    const float frameStep = kSpeed * 4 / static_cast<float>(seen.size());
+    EXPECT_LT(largestStep, 4 * frameStep) << "a leap";
+    EXPECT_LT(longestStill, 0.3f) << "it stood still";
+    EXPECT_GT(seen.back(), kSpeed * 4 - 2.5f) << "too far behind";
 }
 
 }  // namespace

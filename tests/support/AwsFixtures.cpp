@@ -16,17 +16,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/Loopback.h"
+
 namespace velmora {
 
 namespace {
-
-sockaddr_in loopback(int port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
-}
 
 void sendAll(int socket, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -82,7 +76,7 @@ std::optional<FixtureRequest> readRequest(int socket) {
 
 FixtureServer::FixtureServer(Answer answer) : answer_(std::move(answer)) {
     listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = loopback(0);
+    sockaddr_in address = Loopback(0);
     if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener_, 64) != 0) {
         throw std::runtime_error("cannot listen on loopback");
     }
@@ -137,7 +131,7 @@ std::string HttpAnswer(int status, const std::string& body, const std::string& h
 
 int FreePort() {
     const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = loopback(0);
+    sockaddr_in address = Loopback(0);
     bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
     socklen_t size = sizeof address;
     getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
@@ -147,7 +141,7 @@ int FreePort() {
 
 std::string ExchangeRaw(int port, const std::string& request) {
     const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in address = loopback(port);
+    const sockaddr_in address = Loopback(port);
     if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         close(connection);
         throw std::runtime_error("cannot connect to port " + std::to_string(port));
