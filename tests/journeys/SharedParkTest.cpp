@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -15,6 +17,7 @@
 #include "engine/widgets/Label.h"
 #include "game/data/DB.h"
 #include "game/data/NewPlayer.h"
+#include "game/online/CloudItems.h"
 #include "game/online/GameRooms.h"
 #include "game/online/RoomView.h"
 #include "game/skater/Skater.h"
@@ -118,6 +121,29 @@ TEST_F(SharedPark, AnotherPlayerIsSeenMovesSpeaksAndGoes) {
     EXPECT_TRUE(Until([] { return Remotes().empty(); }));
     EXPECT_EQ(DB::instance().Skaters.size(), 1u);
     EXPECT_TRUE(IsInRoom());
+    EXPECT_TRUE(Hud().ccon->IsActiveInScene());
+}
+
+// A park's room holds five: the sixth player to come makes another room of the same park, and is alone in it.
+TEST_F(SharedPark, TheSixthPlayerMakesANewRoomOfThePark) {
+    StartAsNewPlayer();
+    OpenParkBrowser(/*allowMultiplayer=*/true);
+    const std::string owner = DB::instance().ListParkInfoPick.at(1).OwnerName;
+    const std::string full = "free_" + owner + "_fullroom00";
+    std::vector<std::unique_ptr<rooms::RoomClient>> five;
+    for (int i = 0; i < 5; ++i) {
+        rooms::RoomClient& each = *five.emplace_back(std::make_unique<rooms::RoomClient>());
+        each.Connect(RoomAddress(false), kRoomsGameVersion);
+        ASSERT_TRUE(Until([&] { return each.State() == rooms::ClientState::Lobby; }));
+        i == 0 ? each.CreateRoom(full, {.maxPlayers = 5}) : each.JoinRoom(full);
+        ASSERT_TRUE(Until([&] { return each.IsInRoom(); }));
+    }
+
+    Play("tap UIOtherPark.goContentPick[1]\nwait 0.5\ntap UIPopGoPark.btnGoPark\nwait 2");
+    ASSERT_TRUE(Until([] { return IsInRoom(); }));
+    EXPECT_NE(GameRooms().RoomName(), full);
+    EXPECT_EQ(GameRooms().RoomName().rfind("free_" + owner + "_", 0), 0u);
+    EXPECT_EQ(GameRooms().Players().size(), 1u);
     EXPECT_TRUE(Hud().ccon->IsActiveInScene());
 }
 
