@@ -21,6 +21,7 @@
 #include "game/online/GameRooms.h"
 #include "game/online/RoomView.h"
 #include "game/skater/Skater.h"
+#include "game/skater/SkaterState.h"
 #include "game/ui/UIPlayerBar.h"
 #include "game/ui/UISkate.h"
 #include "journeys/Journey.h"
@@ -122,6 +123,45 @@ TEST_F(SharedPark, AnotherPlayerIsSeenMovesSpeaksAndGoes) {
     EXPECT_EQ(DB::instance().Skaters.size(), 1u);
     EXPECT_TRUE(IsInRoom());
     EXPECT_TRUE(Hud().ccon->IsActiveInScene());
+}
+
+// What a skater does travels both ways: the friend's clips, fall and outfit reach its copy here, and the player's
+// jump, new name and fall reach the friend.
+TEST_F(SharedPark, TricksFallsOutfitsAndNamesTravelBothWays) {
+    VisitAPark();
+    rooms::RoomClient& friend_ = friendsClient.emplace();
+    std::vector<std::string> heard;
+    friend_.called.Add(&friend_, [&heard](int, int, const std::string& method, const rooms::Values& args) {
+        heard.push_back(method);
+        if (method == "receiveDisplayName") heard.push_back(std::get<std::string>(args.at(0)));
+    });
+    friend_.Connect(RoomAddress(false), kRoomsGameVersion);
+    ASSERT_TRUE(Until([&] { return friend_.State() == rooms::ClientState::Lobby; }));
+    friend_.JoinRoom(GameRooms().RoomName());
+    ASSERT_TRUE(Until([&] { return friend_.IsInRoom(); }));
+    const int view = friend_.Instantiate("SkaterPeer", {5, 0, 5}, kNoRotation);
+    friend_.Call(view, "receiveEditSkater",
+                 {std::string(kDefaultWear), std::string("Friend"), std::string("friend00"), std::string("N"), 0,
+                  friend_.LocalActor(), false, 100});
+    ASSERT_TRUE(Until([] { return Remotes().size() == 1; }));
+    Skater& copy = *Remotes()[0];
+
+    const std::string wear = std::string(kDefaultWear).replace(0, 1, "1");
+    friend_.Call(view, "receiveAnimation", {std::string("Manual"), 0.1f});
+    friend_.Call(view, "receiveAnimation", {std::string("NoSuchClip"), 0.1f});
+    friend_.Call(view, "receiveWear", {wear});
+    friend_.Call(view, "receiveRgd", {true, Vec3(2, 0, 0)});
+    EXPECT_TRUE(Until([&] { return copy.OnRagdoll(); }));
+    EXPECT_TRUE(Until([&] { return copy.skst && copy.skst->IsNextClip("Manual"); }));
+    EXPECT_EQ(copy.UserWear, wear);
+
+    const auto hears = [&heard](const std::string& what) { return std::ranges::count(heard, what) > 0; };
+    Play("stick push 0 1\nwait 1\nstick push off\ntap UISkate.btnOllie\nwait 1");
+    EXPECT_TRUE(Until([&] { return hears("receiveAnimation"); })) << "the player's clips";
+    DB::instance().ChangeName("RENAMED");
+    EXPECT_TRUE(Until([&] { return hears("RENAMED"); }));
+    Player().rgd();
+    EXPECT_TRUE(Until([&] { return hears("receiveRgd"); }));
 }
 
 // A park's room holds five: the sixth player to come makes another room of the same park, and is alone in it.
