@@ -63,6 +63,21 @@ protected:
         ASSERT_TRUE(Until([] { return IsInRoom() && DB::instance().Skaters.size() == 1; }));
     }
 
+    // The friend's client joins the player's room at that server, makes a skater there and says who it is. The view
+    // id of that skater, or 0 when something failed.
+    int FriendJoins(const std::string& address, Vec3 at) {
+        rooms::RoomClient& friend_ = *friendsClient;
+        friend_.Connect(address, kRoomsGameVersion);
+        if (!Until([&] { return friend_.State() == rooms::ClientState::Lobby; })) return 0;
+        friend_.JoinRoom(GameRooms().RoomName());
+        if (!Until([&] { return friend_.IsInRoom(); })) return 0;
+        const int view = friend_.Instantiate("SkaterPeer", at, kNoRotation);
+        friend_.Call(view, "receiveEditSkater",
+                     {std::string(kDefaultWear), std::string("Friend"), std::string("friend00"), std::string("N"), 0,
+                      friend_.LocalActor(), false, 100});
+        return Until([] { return Remotes().size() == 1; }) ? view : 0;
+    }
+
     // Made once the launch runs, so that its frame loop serves it too.
     std::optional<rooms::RoomClient> friendsClient;
 };
@@ -82,16 +97,8 @@ TEST_F(SharedPark, AnotherPlayerIsSeenMovesSpeaksAndGoes) {
     friend_.called.Add(&friend_, [&heard](int, int, const std::string& method, const rooms::Values&) {
         if (method == "receiveEditSkater") ++heard;
     });
-    friend_.Connect(RoomAddress(false), kRoomsGameVersion);
-    ASSERT_TRUE(Until([&] { return friend_.State() == rooms::ClientState::Lobby; }));
-    friend_.JoinRoom(room);
-    ASSERT_TRUE(Until([&] { return friend_.IsInRoom(); }));
-    const int view = friend_.Instantiate("SkaterPeer", {5, 0, 5}, kNoRotation);
+    const int view = FriendJoins(RoomAddress(false), {5, 0, 5});
     ASSERT_GT(view, db.ViewId);
-    friend_.Call(view, "receiveEditSkater",
-                 {std::string(kDefaultWear), std::string("Friend"), std::string("friend00"), std::string("N"), 0,
-                  friend_.LocalActor(), false, 100});
-    ASSERT_TRUE(Until([] { return Remotes().size() == 1; }));
     EXPECT_TRUE(Until([&] { return heard >= 1; })) << "the newer skater is told about the player's";
 
     Skater& copy = *Remotes()[0];
@@ -135,15 +142,8 @@ TEST_F(SharedPark, TricksFallsOutfitsAndNamesTravelBothWays) {
         heard.push_back(method);
         if (method == "receiveDisplayName") heard.push_back(std::get<std::string>(args.at(0)));
     });
-    friend_.Connect(RoomAddress(false), kRoomsGameVersion);
-    ASSERT_TRUE(Until([&] { return friend_.State() == rooms::ClientState::Lobby; }));
-    friend_.JoinRoom(GameRooms().RoomName());
-    ASSERT_TRUE(Until([&] { return friend_.IsInRoom(); }));
-    const int view = friend_.Instantiate("SkaterPeer", {5, 0, 5}, kNoRotation);
-    friend_.Call(view, "receiveEditSkater",
-                 {std::string(kDefaultWear), std::string("Friend"), std::string("friend00"), std::string("N"), 0,
-                  friend_.LocalActor(), false, 100});
-    ASSERT_TRUE(Until([] { return Remotes().size() == 1; }));
+    const int view = FriendJoins(RoomAddress(false), {5, 0, 5});
+    ASSERT_GT(view, 0);
     Skater& copy = *Remotes()[0];
 
     const std::string wear = std::string(kDefaultWear).replace(0, 1, "1");
@@ -225,15 +225,8 @@ TEST_F(SharedPark, AnotherPlayerRidesSmoothlyOverALossyLink) {
     VisitAPark();
 
     rooms::RoomClient& friend_ = friendsClient.emplace();
-    friend_.Connect(server.Address(), kRoomsGameVersion);
-    ASSERT_TRUE(Until([&] { return friend_.State() == rooms::ClientState::Lobby; }));
-    friend_.JoinRoom(GameRooms().RoomName());
-    ASSERT_TRUE(Until([&] { return friend_.IsInRoom(); }));
-    const int view = friend_.Instantiate("SkaterPeer", {0, 0, 0}, kNoRotation);
-    friend_.Call(view, "receiveEditSkater",
-                 {std::string(kDefaultWear), std::string("Friend"), std::string("friend00"), std::string("N"), 0,
-                  friend_.LocalActor(), false, 100});
-    ASSERT_TRUE(Until([] { return Remotes().size() == 1; }));
+    const int view = FriendJoins(server.Address(), {0, 0, 0});
+    ASSERT_GT(view, 0);
     const Skater& copy = *Remotes()[0];
 
     // 5 m/s along x for four seconds, on the wall clock; the copy is watched each frame.
