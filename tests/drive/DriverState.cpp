@@ -2,12 +2,14 @@
 #include "drive/Driver.h"
 #include "drive/WidgetNames.h"
 #include "engine/physics/Body.h"
+#include "engine/render/Text3D.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Screens.h"
 #include "game/data/DB.h"
 #include "game/park/JibList.h"
 #include "game/replay/CameraController.h"
 #include "game/skater/Skater.h"
+#include "game/skater/SkaterEdit.h"
 #include "game/skater/SkaterGrind.h"
 #include "game/skater/SkaterScore.h"
 #include "game/skater/SkaterState.h"
@@ -25,9 +27,13 @@ nlohmann::json describe(Vec3 v) {
 
 nlohmann::json describe(const Skater& skater) {
     return {{"name", skater.UserName},
+            {"label", skater.txmName ? skater.txmName->text : ""},
+            {"wear", skater.skedi ? skater.skedi->GetStrData() : ""},
             {"bot", skater.IsAi},
             {"remote", skater.IsOtherPeer},
             {"state", SkaterState::NameOf(skater.skst->state)},
+            {"clip", skater.skst->NextClip()},
+            {"fallen", skater.OnRagdoll()},
             {"grind", kGrinds[static_cast<int>(skater.grind->grindType)]},
             {"position", describe(skater.Tra->Position())},
             {"velocity", describe(skater.Rigi->Velocity())},

@@ -1,119 +1,233 @@
-// Two players' games, each a process of its own, meet in a park through a velmora-rooms of its own, as friends do.
+// Players' games, each a process of its own, meet in a park through a velmora-rooms of its own, as friends do, and
+// are played by touch on the wall clock.
 #include <algorithm>
-#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
 #include "engine/core/Files.h"
+#include "engine/core/Math.h"
+#include "support/Processes.h"
 #include "support/TempFolder.h"
 
 namespace velmora {
 namespace {
 
-// Into the featured park of row 1 with multiplayer allowed; then `rest`, on the wall clock.
-std::string visitThen(const std::string& rest) {
-    return "wait 1\ntap UITerms.btnAccept\nwait 1.5\ntap UIController.BtnMenu\nwait 0.5\ntap UIMainMenu.btnGoOther\n"
-           "wait 1\ntap UIDialog.btnYes\nwait 1\ntap UIOtherPark.goContentPick[1]\nwait 0.5\n"
-           "tap UIPopGoPark.btnGoPark\n" +
-           rest;
+using nlohmann::json;
+
+bool has(const json& list, std::string_view wanted) {
+    return std::ranges::any_of(list, [&](const json& each) { return each == wanted; });
+}
+bool shows(const json& state, std::string_view text) {
+    return has(state["texts"], text);
 }
 
-// The answers to the script's `state` commands.
-std::vector<nlohmann::json> statesIn(const std::string& out) {
-    std::vector<nlohmann::json> states;
-    for (std::size_t at = 0, end; at < out.size(); at = end + 1) {
-        end = std::min(out.find('\n', at), out.size());
-        const nlohmann::json answer = nlohmann::json::parse(out.substr(at, end - at), nullptr, false);
-        if (answer.is_object() && answer.contains("skaters")) states.push_back(answer);
+// The skater with that id in a game's state, or null.
+const json* skaterOf(const json& state, const std::string& id) {
+    for (const json& skater : state["skaters"])
+        if (skater["name"] == id) return &skater;
+    return nullptr;
+}
+
+const json& ownSkater(const json& state) {
+    for (const json& skater : state["skaters"])
+        if (!skater["remote"].get<bool>()) return skater;
+    throw std::runtime_error("no own skater in " + state.dump());
+}
+
+Vec3 positionOf(const json& skater) {
+    return {skater["position"][0], skater["position"][1], skater["position"][2]};
+}
+
+class PlayTogether : public ::testing::Test {
+protected:
+    PlayTogether()
+        : rooms_({ProgramPath("velmora-rooms").string(), "--listen", "127.0.0.1:0"}, "Serving rooms at",
+                 folder_ / "rooms.log") {
+        // "Serving rooms at HOST:PORT for game version V"
+        const std::string& said = rooms_.ReadyLine();
+        const std::size_t from = said.find(" at ") + 4;
+        const std::string address = said.substr(from, said.find(' ', from) - from);
+        ReplaceFile(folder_ / "settings.toml",
+                    fmt::format("[rooms]\nus_address = \"{}\"\n[ads]\nfail_to_load = true\n", address));
     }
-    return states;
+
+    // A player starts the game for the first time, accepts the terms and goes into the first featured park with
+    // multiplayer allowed, so that they are in the park's room: the busiest park comes first, so friends meet there;
+    // `first` is what they do in their own park before they go.
+    GameProcess& Arrive(std::string_view who, std::string_view first = "") {
+        const int seed = static_cast<int>(games_.size()) + 1;
+        GameProcess& game = *games_.emplace_back(std::make_unique<GameProcess>(
+            folder_ / who, std::vector<std::string>{"--settings", (folder_ / "settings.toml").string(), "--seed",
+                                                    std::to_string(seed), "--size", "640x360"}));
+        Tap(game, "UITerms.btnAccept");
+        Tap(game, "UIController.BtnMenu");
+        if (!first.empty()) {
+            Do(game, first);
+            Tap(game, "UIController.BtnMenu");
+        }
+        for (const char* widget :
+             {"UIMainMenu.btnGoOther", "UIDialog.btnYes", "UIOtherPark.goContentPick[0]", "UIPopGoPark.btnGoPark"})
+            Tap(game, widget);
+        EXPECT_TRUE(game.Until([](const json& state) { return state["mode"] == "OTHERPARK" && inRoom(state); }, 60))
+            << who << " is not in a room:\n"
+            << game.Log();
+        return game;
+    }
+
+    // Plays the commands, each of which must work.
+    static void Do(GameProcess& game, std::string_view commands) {
+        const json answer = game.Play(commands);
+        ASSERT_TRUE(answer["ok"].get<bool>()) << answer.dump() << "\n" << game.State().dump();
+    }
+
+    // Taps the widget once the game shows it.
+    static void Tap(GameProcess& game, const std::string& widget) {
+        const auto shown = [&widget](const json& state) { return has(state["widgets"], widget); };
+        ASSERT_TRUE(game.Until(shown, 60)) << widget << " never came";
+        const json tapped = game.Play("tap " + widget + "\nwait 0.5");
+        ASSERT_TRUE(tapped["ok"].get<bool>()) << tapped.dump();
+    }
+
+    // Alone in the room, or with others, whose chat button the skate screen offers.
+    static bool inRoom(const json& state) {
+        return shows(state, "Nobody else here yet") || has(state["widgets"], "UISkate.btnChat");
+    }
+
+    static std::string IdOf(GameProcess& game) { return ownSkater(game.State())["name"]; }
+
+    // Until the game shows exactly these players' skaters.
+    static bool Sees(GameProcess& game, const std::vector<std::string>& ids) {
+        return game
+            .Until(
+                [&ids](const json& state) {
+                    return state["skaters"].size() == ids.size() &&
+                           std::ranges::all_of(ids, [&](const std::string& id) { return skaterOf(state, id); });
+                },
+                60)
+            .has_value();
+    }
+
+    std::string RoomsLog() const { return ReadFile(folder_ / "rooms.log").value_or(""); }
+
+    TempFolder folder_;
+    PeerProcess rooms_;
+    std::vector<std::unique_ptr<GameProcess>> games_;
+};
+
+// B rides, flips, falls, renames, dresses and speaks, and A sees and hears each; C comes later and sees both as they
+// are now; B leaves, and its skater goes from the others' parks.
+TEST_F(PlayTogether, EachSeesWhatTheOthersDoALateComerSeesEveryoneAndALeaverGoes) {
+    GameProcess& a = Arrive("A");
+    GameProcess& b = Arrive("B");
+    const std::string idA = IdOf(a), idB = IdOf(b);
+    ASSERT_TRUE(Sees(a, {idA, idB})) << RoomsLog();
+    ASSERT_TRUE(Sees(b, {idA, idB}));
+
+    // B rides a few metres away from where everybody starts (short of the deck's end), stops, flips and lands on its
+    // back.
+    const Vec3 from = positionOf(*skaterOf(a.State(), idB));
+    Do(b, "stick push 0 1\nwait 0.7\nstick push 0 -1\nwait 1.5\nstick push off");
+    EXPECT_TRUE(a.Until(
+        [&](const json& state) {
+            const json* copy = skaterOf(state, idB);
+            return copy && Distance(positionOf(*copy), from) > 1.5f;
+        },
+        20));
+    Do(b, "stick ollie 0 1\ntap UISkate.btnOllie\nstick ollie off");
+    bool flipped = false, fell = false;
+    a.Until(
+        [&](const json& state) {
+            const json* copy = skaterOf(state, idB);
+            flipped |= copy && (*copy)["clip"] == "KickFlip";
+            fell |= copy && (*copy)["fallen"].get<bool>();
+            return flipped && fell;
+        },
+        20);
+    EXPECT_TRUE(flipped);
+    EXPECT_TRUE(fell) << ownSkater(b.State()).dump();
+    Do(b, "wait 3");
+
+    // A new name, from the menu's header, and a new body colour, from the outfit editor.
+    Do(b,
+       "wait 3\ntap UIController.BtnMenu\nwait 0.5\ntap UIHeader.btnNameBase\ntype Bee\nback\n"
+       "wait 0.5\ntap UIController.BtnMenu\nwait 0.5\ntap UIMainMenu.btnEditSkater\nwait 0.5\n"
+       "tap UIEditSkater.btnMains[0]\ntap UIEditSkater.btnOptions[1]\ntap UIEditSkater.btnChoices12[7]\n"
+       "back\nback\nback\nwait 1\nback");
+    const std::string wearB = ownSkater(b.State())["wear"];
+    EXPECT_TRUE(a.Until(
+        [&](const json& state) {
+            const json* copy = skaterOf(state, idB);
+            return copy && (*copy)["label"] == "Bee" && (*copy)["wear"] == wearB;
+        },
+        30))
+        << "B's new name and outfit";
+
+    Do(b, "tap UISkate.btnChat\nwait 0.3\ntap UISkate.aryBtnMes[1]");
+    EXPECT_TRUE(a.Until([](const json& state) { return shows(state, "Nice!"); }, 30)) << "B's line, on B's bar";
+    Do(a, "tap UISkate.btnChat\nwait 0.3\ntap UISkate.aryBtnMes[3]");
+    EXPECT_TRUE(b.Until([](const json& state) { return shows(state, "Thanks!"); }, 30)) << "A's line, on A's bar";
+
+    GameProcess& c = Arrive("C");
+    const std::string idC = IdOf(c);
+    // As they are now: B renamed and dressed, A standing as it stands, though neither has done anything since.
+    const std::string clipA = ownSkater(a.State())["clip"];
+    const auto seesThemAsTheyAre = [&](const json& state) {
+        const json *copyA = skaterOf(state, idA), *copyB = skaterOf(state, idB);
+        return state["skaters"].size() == 3 && copyA && (*copyA)["clip"] == clipA && copyB &&
+               (*copyB)["label"] == "Bee" && (*copyB)["wear"] == wearB;
+    };
+    EXPECT_TRUE(c.Until(seesThemAsTheyAre, 60)) << clipA << c.State()["skaters"].dump();
+    EXPECT_TRUE(Sees(a, {idA, idB, idC}));
+
+    EXPECT_EQ(b.Quit(), 0) << b.Log();
+    EXPECT_TRUE(Sees(a, {idA, idC}));
+    EXPECT_TRUE(Sees(c, {idA, idC}));
+    EXPECT_FALSE(shows(a.State(), "Bee"));
+
+    const std::string log = RoomsLog();
+    EXPECT_NE(log.find("joined"), std::string::npos) << log;
+    EXPECT_NE(log.find("left"), std::string::npos) << log;
 }
 
-std::vector<std::string> namesIn(const nlohmann::json& state) {
-    std::vector<std::string> names;
-    for (const nlohmann::json& skater : state["skaters"]) names.push_back(skater["name"]);
-    return names;
-}
+// A park's room holds five: the sixth to come rides the same park in a room of its own, and the five don't see it.
+TEST_F(PlayTogether, TheSixthPlayerRidesTheParkInAnotherRoom) {
+    std::vector<std::string> five;
+    for (const char* who : {"A", "B", "C", "D", "E"}) five.push_back(IdOf(Arrive(who)));
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(Sees(*games_[i], five)) << i;
 
-bool shows(const nlohmann::json& state, const std::string& text) {
-    return std::ranges::any_of(state["texts"], [&](const nlohmann::json& each) { return each == text; });
-}
-
-// A shell line that starts a velmora-rooms in the folder, points the games at it, and starts player A on a.txt.
-std::string startRoomsAndA(const TempFolder& folder) {
-    const Path programs = AssetFolder().parent_path() / "bin";
-    return fmt::format(
-        "cd '{}' && PATH='{}':$PATH && "
-        "(velmora-rooms --listen 127.0.0.1:0 >rooms.out 2>rooms.err & echo $! >rooms.pid) && "
-        "for i in $(seq 200); do grep -q Serving rooms.out && break; sleep 0.05; done && "
-        "printf '[rooms]\\nus_address = \"%s\"\\n' $(sed -n 's/^Serving rooms at \\([^ ]*\\).*/\\1/p' rooms.out) "
-        ">s.toml && "
-        "(velmora-drive --realtime --data A --settings s.toml --seed 1 a.txt >a.out 2>a.err & echo $! >a.pid) && ",
-        folder.Get().string(), programs.string());
-}
-
-TEST(PlayTogether, TwoGamesSeeEachOtherHearEachOtherAndSeeTheOtherGo) {
-    TempFolder folder;
-    // A is in the room first; B joins, and once it sees somebody to talk to (the chat button comes) says hello; A
-    // hears it and goes, and B sees it go.
-    ReplaceFile(folder / "a.txt", visitThen("until 60 Nice!\nstate\n"));
-    ReplaceFile(folder / "b.txt", visitThen("until 60 CHAT\nstate\ntap UISkate.btnChat\nwait 0.3\n"
-                                            "tap UISkate.aryBtnMes[1]\nuntil 60 Nobody else here yet\nstate\n"));
-    const std::string script =
-        startRoomsAndA(folder) +
-        "sleep 2 && velmora-drive --realtime --data B --settings s.toml --seed 2 b.txt >b.out 2>b.err; "
-        "b=$?; while kill -0 $(cat a.pid) 2>/dev/null; do sleep 0.1; done; kill $(cat rooms.pid); exit $b";
-    const int status = std::system(script.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(folder / "b.out").value_or("");
-
-    const std::vector<nlohmann::json> a = statesIn(ReadFile(folder / "a.out").value_or(""));
-    const std::vector<nlohmann::json> b = statesIn(ReadFile(folder / "b.out").value_or(""));
-    ASSERT_EQ(a.size(), 1u);
-    ASSERT_EQ(b.size(), 2u);
-    const std::vector<std::string> seenByA = namesIn(a[0]), seenByB = namesIn(b[0]);
-    ASSERT_EQ(seenByA.size(), 2u) << a[0].dump();
-    EXPECT_EQ(seenByB.size(), 2u) << b[0].dump();
-    EXPECT_TRUE(std::ranges::is_permutation(seenByA, seenByB));
-    EXPECT_TRUE(shows(a[0], "Nice!")) << "B's line, on B's bar in A's game";
-    EXPECT_EQ(namesIn(b[1]).size(), 1u) << "A has gone: " << b[1].dump();
-
-    const std::string log = ReadFile(folder / "rooms.err").value_or("");
-    EXPECT_NE(log.find("joined"), std::string::npos);
-    EXPECT_NE(log.find("left"), std::string::npos);
+    GameProcess& sixth = Arrive("F");
+    const std::string idF = IdOf(sixth);
+    EXPECT_TRUE(Sees(sixth, {idF}));
+    EXPECT_TRUE(shows(sixth.State(), "Nobody else here yet"));
+    sixth.Play("wait 2");
+    EXPECT_TRUE(Sees(*games_[0], five)) << "the sixth is not in the first room";
 }
 
 // B's game is killed: A sees B go. Then the server is killed: A skates on alone, with no word of an error.
-TEST(PlayTogether, AKilledGameAndAKilledServerLeaveThePlayerSkating) {
-    TempFolder folder;
-    ReplaceFile(folder / "a.txt", visitThen("until 60 CHAT\nstate\nuntil 60 Nobody else here yet\nstate\n"
-                                            "wait 20\nstate\n"));
-    ReplaceFile(folder / "b.txt", visitThen("until 60 CHAT\nstate\nwait 120\n"));
-    const std::string script =
-        startRoomsAndA(folder) +
-        "sleep 2 && (velmora-drive --realtime --data B --settings s.toml --seed 2 b.txt >b.out 2>b.err & echo $! "
-        ">b.pid) && "
-        "for i in $(seq 900); do grep -q skaters b.out && break; sleep 0.1; done; kill -9 $(cat b.pid); "
-        "for i in $(seq 900); do [ $(grep -c skaters a.out) -ge 2 ] && break; sleep 0.1; done; kill -9 $(cat "
-        "rooms.pid); "
-        "for i in $(seq 900); do kill -0 $(cat a.pid) 2>/dev/null || break; sleep 0.1; done; kill $(cat a.pid) "
-        "2>/dev/null; "
-        "true";
-    ASSERT_EQ(std::system(script.c_str()), 0);
+TEST_F(PlayTogether, AKilledGameAndAKilledServerLeaveThePlayerSkating) {
+    GameProcess& a = Arrive("A");
+    GameProcess& b = Arrive("B");
+    const std::string idA = IdOf(a), idB = IdOf(b);
+    ASSERT_TRUE(Sees(a, {idA, idB}));
 
-    const std::vector<nlohmann::json> a = statesIn(ReadFile(folder / "a.out").value_or(""));
-    ASSERT_EQ(a.size(), 3u) << ReadFile(folder / "a.out").value_or("");
-    EXPECT_EQ(namesIn(a[0]).size(), 2u);
-    EXPECT_EQ(namesIn(a[1]).size(), 1u) << "B has gone";
-    const nlohmann::json& alone = a[2];
+    b.Kill();
+    EXPECT_TRUE(a.Until([](const json& state) { return shows(state, "Nobody else here yet"); }, 90));
+    EXPECT_TRUE(Sees(a, {idA}));
+
+    rooms_.Kill();
+    a.Play("wait 15");
+    const json alone = a.State();
     ASSERT_EQ(alone["skaters"].size(), 1u) << alone.dump();
-    EXPECT_FALSE(alone["skaters"][0]["remote"].get<bool>());
     EXPECT_EQ(alone["mode"], "OTHERPARK");
     EXPECT_FALSE(shows(alone, "Exited due to an error."));
+    const Vec3 before = positionOf(ownSkater(alone));
+    a.Play("stick push 0 1\nwait 1.5\nstick push off");
+    EXPECT_GT(Distance(positionOf(ownSkater(a.State())), before), 3) << "and rides on";
 }
 
 }  // namespace

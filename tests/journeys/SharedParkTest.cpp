@@ -94,12 +94,15 @@ TEST_F(SharedPark, AnotherPlayerIsSeenMovesSpeaksAndGoes) {
     // The friend joins, makes a skater and says who it is.
     rooms::RoomClient& friend_ = friendsClient.emplace();
     int heard = 0;
-    friend_.called.Add(&friend_, [&heard](int, int, const std::string& method, const rooms::Values&) {
+    std::string clip;
+    friend_.called.Add(&friend_, [&](int, int, const std::string& method, const rooms::Values& args) {
         if (method == "receiveEditSkater") ++heard;
+        if (method == "receiveAnimation" && heard > 0) clip = std::get<std::string>(args.at(0));
     });
     const int view = FriendJoins(RoomAddress(false), {5, 0, 5});
     ASSERT_GT(view, db.ViewId);
-    EXPECT_TRUE(Until([&] { return heard >= 1; })) << "the newer skater is told about the player's";
+    EXPECT_TRUE(Until([&] { return heard >= 1 && !clip.empty(); })) << "the newer skater is told about the player's";
+    EXPECT_TRUE(Player().skst->IsNextClip(clip)) << "and what it is doing, which went out to nobody: " << clip;
 
     Skater& copy = *Remotes()[0];
     EXPECT_EQ(copy.UserName, "friend00");

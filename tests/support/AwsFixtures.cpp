@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -13,7 +12,6 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/Loopback.h"
@@ -171,65 +169,6 @@ HeldRelay::HeldRelay(int port, std::chrono::milliseconds hold)
           bytes += "Connection: close\r\nContent-Length: " + std::to_string(request.body.size()) + "\r\n\r\n";
           return ExchangeRaw(port, bytes + request.body);
       }) {}
-
-PeerProcess::PeerProcess(const std::vector<std::string>& arguments, const std::string& ready) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) throw std::runtime_error("cannot make a pipe");
-    pid_ = fork();
-    if (pid_ == 0) {
-        dup2(pipeEnds[1], STDOUT_FILENO);
-        close(pipeEnds[0]);
-        close(pipeEnds[1]);
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    close(pipeEnds[1]);
-    output_ = pipeEnds[0];
-
-    constexpr auto kStartLimit = std::chrono::seconds(20);
-    const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
-    std::string printed;
-    while (std::chrono::steady_clock::now() < deadline) {
-        pollfd waiting{output_, POLLIN, 0};
-        if (poll(&waiting, 1, 100) <= 0) continue;
-        char buffer[1024];
-        const ssize_t got = read(output_, buffer, sizeof buffer);
-        if (got <= 0) break;
-        printed.append(buffer, static_cast<std::size_t>(got));
-        const auto found = printed.find(ready);
-        if (found != std::string::npos) {
-            const auto start = printed.rfind('\n', found);
-            readyLine_ = printed.substr(start == std::string::npos ? 0 : start + 1);
-            readyLine_ = readyLine_.substr(0, readyLine_.find('\n'));
-            drain_ = std::thread([output = output_] {
-                char ignored[4096];
-                while (read(output, ignored, sizeof ignored) > 0) {
-                }
-            });
-            return;
-        }
-    }
-    stop();
-    throw std::runtime_error(arguments[0] + " did not start: " + printed);
-}
-
-PeerProcess::~PeerProcess() {
-    stop();
-}
-
-void PeerProcess::stop() {
-    if (pid_ > 0) {
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-    if (drain_.joinable()) drain_.join();
-    if (output_ >= 0) close(output_);
-    output_ = -1;
-}
 
 IdentityAndFunctions::IdentityAndFunctions(Function function, std::chrono::seconds lifetime)
     : server_([function = std::move(function), lifetime](const FixtureRequest& request) -> std::optional<std::string> {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "services/cloud/Cloud.h"
+#include "support/Processes.h"
 #include "support/TempFolder.h"
 
 namespace velmora {
@@ -72,24 +73,6 @@ public:
 
 private:
     FixtureServer server_;
-};
-
-// A program that runs beside the test, stopped with it.
-class PeerProcess {
-public:
-    // Starts it and waits, at most a few seconds, for a line of its output that contains `ready`, which it keeps.
-    PeerProcess(const std::vector<std::string>& arguments, const std::string& ready);
-    ~PeerProcess();
-
-    const std::string& ReadyLine() const { return readyLine_; }
-
-private:
-    void stop();
-
-    int pid_ = -1;
-    int output_ = -1;
-    std::string readyLine_;
-    std::thread drain_;  // so that a peer that talks a lot never blocks on a full pipe
 };
 
 // The identity pool, which hands out credentials that last `lifetime`, and the functions, each of which answers as

@@ -31,7 +31,8 @@ namespace {
 using rooms::Values;
 using From = RoomView::From;
 
-constexpr int kLargestSlot = 64;  // of a battle's list; far more than a battle has
+constexpr int kLargestSlot = 64;      // of a battle's list; far more than a battle has
+constexpr float kCatchUpFade = 0.1f;  // seconds, into the clip that a newcomer's copy of a skater starts with
 
 bool isBattle() {
     return DB::instance().gameMode == DB::GameMode::BATTLE;
@@ -147,7 +148,11 @@ void Skater::SyncEditSkater() {
     if (view->IsMine() || db.ViewId >= view->viewId) return;
     try {
         for (const Handle<Skater>& each : std::vector(db.Skaters)) {
-            if (each && !each->IsOtherPeer) each->SyncMineSkater();
+            if (!each || each->IsOtherPeer) continue;
+            each->SyncMineSkater();
+            // Clips go out only while somebody is there to see them, so the newcomer has seen none of them yet.
+            if (each->skst && !each->skst->NextClip().empty())
+                each->view->Call("receiveAnimation", {each->skst->NextClip(), kCatchUpFade});
         }
     } catch (const std::exception& error) {
         Log::Error("the skaters could not be announced: {}", error.what());

@@ -73,6 +73,7 @@ public:
     bool Knows(std::string_view name) const;
     // Whether that clip was the last one started.
     bool IsNextClip(std::string_view name) const { return nextCurrentClip_ == name; }
+    const std::string& NextClip() const { return nextCurrentClip_; }
     float GetClipTime() const;
     bool IsGrind() const;
     void SetTrickSpeed(float sp, bool isRepPause);

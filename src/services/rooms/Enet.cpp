@@ -27,8 +27,11 @@ std::string FormatAddress(const ENetAddress& address) {
     return std::string(host) + ":" + std::to_string(address.port);
 }
 
-void Quieten(ENetPeer* peer) {
+void TunePeer(ENetPeer* peer) {
     enet_peer_timeout(peer, ENET_PEER_TIMEOUT_LIMIT, kSilence, kSilence);
+    // Told to the other end too, which must not hear it before the handshake is through.
+    if (peer->state == ENET_PEER_STATE_CONNECTED)
+        enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, 0, 0);
 }
 
 ENetPacket* MakePacket(std::span<const std::uint8_t> bytes, std::uint8_t channel) {

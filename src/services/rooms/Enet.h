@@ -26,7 +26,10 @@ void StartEnet();
 bool ParseAddress(const std::string& text, ENetAddress& address);
 std::string FormatAddress(const ENetAddress& address);
 
-void Quieten(ENetPeer* peer);
+// As it connects, and once it has: how long a silent peer is waited for, and streams that are never thinned out. ENet's
+// throttle drops unreliable packets while it sees loss or a slower round trip, which at a few small packets a second
+// only makes other players stand still and then leap.
+void TunePeer(ENetPeer* peer);
 
 // A packet of the control channel (reliable, ordered) or of the streams (unreliable).
 ENetPacket* MakePacket(std::span<const std::uint8_t> bytes, std::uint8_t channel);

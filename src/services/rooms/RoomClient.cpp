@@ -100,7 +100,7 @@ struct RoomClient::Impl {
         while (life.IsAlive() && host && enet_host_service(host.get(), &event, 0) > 0) {
             switch (event.type) {
                 case ENET_EVENT_TYPE_CONNECT:
-                    Quieten(event.peer);
+                    TunePeer(event.peer);
                     send(Hello{gameVersion});
                     break;
                 case ENET_EVENT_TYPE_DISCONNECT: lost(static_cast<Farewell>(event.data)); break;
@@ -284,7 +284,7 @@ void RoomClient::Connect(const std::string& address, const std::string& gameVers
         return;
     }
     i.host->maximumPacketSize = kServerPacket;
-    Quieten(i.peer);
+    TunePeer(i.peer);
 }
 
 void RoomClient::Disconnect() {

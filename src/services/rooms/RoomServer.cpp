@@ -95,7 +95,7 @@ struct RoomServer::Impl {
     void handle(ENetEvent& event) {
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT:
-                Quieten(event.peer);
+                TunePeer(event.peer);
                 clients[event.peer] = Client();
                 break;
             case ENET_EVENT_TYPE_DISCONNECT: forget(event.peer); break;
