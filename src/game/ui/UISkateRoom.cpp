@@ -44,11 +44,13 @@ void UISkate::onclickMes(int k) {
 void UISkate::ResetPlayerList(bool visible) {
     const DB& db = DB::instance();
     const int count = static_cast<int>(db.Skaters.size());
-    ccon->SetActive(visible && count == 1);
+    const bool alone = visible && count == 1;
+    ccon->SetActive(alone);
     btnChat->Owner().SetActive(visible && count > 1);
 
     const bool listed = visible && count > 1 && db.IsAllowMO == 1;
-    SwitchScorePosition(!listed);
+    // The note that nobody else is here stands where the first bar would, so the score moves beside it as well.
+    SwitchScorePosition(!listed && !alone);
     for (int k = 0; k < kPlayerBars; ++k) {
         UIPlayerBar& bar = *uiPlayerBars[k];
         const Skater* sk = listed && k < count ? db.Skaters[k].Get() : nullptr;
