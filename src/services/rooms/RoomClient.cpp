@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <functional>
 
 #include "engine/core/Launch.h"
@@ -17,6 +18,11 @@ using Clock = std::chrono::steady_clock;
 using namespace wire;
 
 constexpr int kActorSpan = 1000;  // view ids of one actor
+// The client keeps under the server's message rate by itself, a little below it and with a smaller burst, so that
+// packets bunched on the way still find the server's allowance.
+constexpr double kPacedRate = 0.9 * Limits::kMessagesPerSecond;
+constexpr double kPacedBurst = Limits::kMessagesPerSecond;
+constexpr std::size_t kMostWaiting = 4096;  // control messages; a game that outruns the rate for long loses the rest
 const auto kStreamInterval =
     std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / RoomClient::kStreamRate));
 
@@ -44,6 +50,12 @@ struct RoomClient::Impl {
     Clock::time_point streamed;
     std::vector<std::function<void()>> owed;  // signals for the next poll
 
+    // What may be sent now: tokens that refill at the paced rate. Control messages that find none wait, in order; a
+    // stream that finds none is skipped, since a newer state follows.
+    double tokens = kPacedBurst;
+    Clock::time_point refilled = Clock::now();
+    std::deque<Bytes> waiting;
+
     explicit Impl(RoomClient& client) : self(client) {}
 
     // ---- The connection ----
@@ -55,6 +67,8 @@ struct RoomClient::Impl {
         state = ClientState::Idle;
         roomList.clear();
         clearRoom();
+        waiting.clear();
+        tokens = kPacedBurst;
     }
 
     void clearRoom() {
@@ -83,8 +97,29 @@ struct RoomClient::Impl {
             Log::Warning("Rooms: a message beyond the limits was not sent");
             return;
         }
-        const auto channel = std::holds_alternative<wire::Stream>(message) ? kStreams : kControl;
-        Send(peer, channel, MakePacket(bytes, channel));
+        if (std::holds_alternative<wire::Stream>(message)) {
+            if (waiting.empty() && take()) Send(peer, kStreams, MakePacket(bytes, kStreams));
+        } else if (waiting.empty() && take()) {
+            Send(peer, kControl, MakePacket(bytes, kControl));
+        } else if (waiting.size() < kMostWaiting) {
+            waiting.push_back(bytes);
+        } else {
+            Log::Warning("Rooms: more messages than may be sent; one was dropped");
+        }
+    }
+
+    bool take() {
+        const Clock::time_point now = Clock::now();
+        tokens = std::min(kPacedBurst, tokens + std::chrono::duration<double>(now - refilled).count() * kPacedRate);
+        refilled = now;
+        if (tokens < 1) return false;
+        tokens -= 1;
+        return true;
+    }
+
+    void sendWaiting() {
+        for (; peer && !waiting.empty() && take(); waiting.pop_front())
+            Send(peer, kControl, MakePacket(waiting.front(), kControl));
     }
 
     // ---- What arrives ----
@@ -118,6 +153,7 @@ struct RoomClient::Impl {
             }
         }
         if (!life.IsAlive() || !host) return;
+        sendWaiting();
         sendStreams();
         enet_host_flush(host.get());
     }

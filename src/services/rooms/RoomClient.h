@@ -15,7 +15,9 @@
 //
 // Calls on an object go to the other players of the room, reliably and in order, and are not kept for later joiners.
 // A stream is an object's latest state, sent unreliably at the stream rate by whoever drives the object; a stale one is
-// dropped. The server stamps every message with its sender and refuses what the sender may not do.
+// dropped. The server stamps every message with its sender and refuses what the sender may not do, and drops a client
+// that sends more than its rate allows; this client keeps under that rate by itself, so calls made in a burst wait
+// their turn, in order.
 //
 // Everything here runs on the main thread: the frame loop's poll services the connection and emits the signals.
 // Nothing blocks.

@@ -368,16 +368,25 @@ TEST_F(RoomsTest, TheServerRefusesWhatTheSenderMayNotDo) {
     EXPECT_TRUE(cat.client.RoomList()[0].isOpen);
 }
 
-TEST_F(RoomsTest, AGameThatCallsTooOftenLosesItsConnection) {
+// Three seconds' worth of calls at once: the client holds them back to the rate that the server allows, so none is
+// lost, they arrive in order, and the connection stays.
+TEST_F(RoomsTest, CallsMadeInABurstArePacedAndAllArrive) {
     Peer& ann = host("ann", "park");
     Peer& bob = join("bob", "park");
     const int board = ann.client.Instantiate("Board", kZero, kNoRotation);
-    for (int i = 0; i < 3 * Limits::kMessagesPerSecond; ++i) ann.client.Call(board, "Spam", {i});
-    until([&] { return !ann.failures.empty() && !bob.left.empty(); });
-    EXPECT_THAT(ann.failures, ElementsAre(Failure::Code::Offended));
-    EXPECT_TRUE(ann.client.IsIdle());
-    EXPECT_THAT(bob.left, ElementsAre(1));
-    EXPECT_TRUE(bob.client.IsMaster());
+    until([&] { return bob.created.size() == 1; });
+
+    std::vector<Call> sent;
+    for (int i = 0; i < 3 * Limits::kMessagesPerSecond; ++i) {
+        sent.push_back({board, 1, "Spam", {i}});
+        ann.client.Call(board, "Spam", sent.back().args);
+    }
+    until([&] { return bob.calls.size() == sent.size(); });
+    EXPECT_EQ(bob.calls, sent);
+    EXPECT_THAT(ann.failures, IsEmpty());
+    EXPECT_TRUE(ann.client.IsInRoom());
+    const auto seen = lines();
+    EXPECT_TRUE(std::none_of(seen.begin(), seen.end(), [](auto& line) { return line.starts_with("dropped"); }));
 }
 
 TEST_F(RoomsTest, AClientThatFloodsOrSendsWhatDoesNotReadIsDropped) {
