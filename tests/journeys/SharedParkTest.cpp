@@ -91,7 +91,8 @@ TEST_F(SharedPark, AnotherPlayerIsSeenMovesSpeaksAndGoes) {
     EXPECT_TRUE(Hud().ccon->IsActiveInScene()) << "alone in the room so far";
     EXPECT_EQ(db.Skaters.size(), 1u) << "no bot rides a shared park";
 
-    // The friend joins, makes a skater and says who it is.
+    // The friend joins, makes a skater and says who it is, once the player has come down and stands.
+    Play("wait 2");
     rooms::RoomClient& friend_ = friendsClient.emplace();
     int heard = 0;
     std::string clip;
