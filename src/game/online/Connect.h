@@ -116,6 +116,14 @@ public:
     // After a failure the history still goes with the next save that works: the battle did happen.
     void SaveBattleResult(const Action& actSuccess = {}, const Action& actFailed = {});
 
+    // ---- Battle bots (ConnectBots.cpp) ----
+
+    // Draws the nine players of a new battle room around the player's class into DB::BotStock, then actSuccess; or
+    // actFailed when a slot finds no template that the room has not taken.
+    void AutoGetBotPlayers(const Action& actSuccess, const Action& actFailed);
+    // A made-up name of three to six letters, vowels and consonants in turn; never ends in ".".
+    static std::string genRandomName();
+
 private:
     bool loadPlayer();
     void setGameInfoConst();

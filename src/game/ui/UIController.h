@@ -22,12 +22,14 @@ class UIEditSkater;
 class UIEx;
 class UIHeader;
 class UIMainMenu;
+class UIBattle;
 class UIMissionPark;
 class UIOtherPark;
 class UIPopGoPark;
 class UIPopMissionPark;
 class UISetting;
 class UITerms;
+class UITrickBattle;
 class UIVisitor;
 class WordFilter;
 class Widget;
@@ -55,6 +57,8 @@ public:
     Handle<UIOtherPark> uiOtherPark;
     Handle<UIPopGoPark> uiPopGoPark;
     Handle<UIVisitor> uiVisitor;
+    Handle<UITrickBattle> uiTrickBattle;  // the menu's battle entry; none in the battle scene
+    Handle<UIBattle> uiBattle;            // the battle scene's overlay; none elsewhere
     Handle<MissionManager> missionManager;
     Handle<PictureController> pictureController;
     Handle<WordFilter> wordFilter;
@@ -81,7 +85,10 @@ public:
     // Asks whether visited parks may be shared with other players.
     void ConfirmMO(Action actYes, Action actNo);
     void OpenEditPark(bool isOpen);
-    // TODO(UITrickBattle): OpenTrickBattle. TODO(BattleManager): ShowBattleUI.
+    // The menu's battle entry.
+    void OpenTrickBattle(bool isOpen);
+    // In the battle scene, once the room is joined: its overlay and the HUD.
+    void ShowBattleUI();
 
     void RemoveSkaters();
     void ToEntry();
@@ -169,7 +176,11 @@ private:
     void putBots(int count);
     void switchBots();
 
+    // UIControllerBattle.cpp
+    void putExplain();
+
     Vec3 skaterPosBack_;  // when the menu opened
+    bool prebtl = false;  // the trick editor was opened from the battle entry
 };
 
 }  // namespace velmora
