@@ -81,8 +81,7 @@ void ProgressManager::gameAwake() {
     db.ParkID = db.gameMode == BATTLE ? 2 : 0;
     if (db.gameMode != TOLL && db.gameMode != BATTLE) parkEditor->Init();
     db.Skaters.clear();
-    // TODO(BattleManager): a battle connects to the room service instead.
-    startSolo();
+    db.gameMode == BATTLE ? startBattle() : startSolo();
 }
 
 void ProgressManager::startSolo() {
@@ -134,6 +133,7 @@ bool ProgressManager::hasRoomForABot() const {
 }
 
 void ProgressManager::PutBot(bool isyet) {
+    if (DB::instance().gameMode == BATTLE) return putBattleBot(isyet);
     if (!hasRoomForABot()) return;
 
     Skater& bot = addSkater();

@@ -1,6 +1,7 @@
 // Brings a play scene to life: the login at the first scene of a launch, then the park and the skaters.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -8,10 +9,12 @@
 
 namespace velmora {
 
+class BattleManager;
 class CameraController;
 class ParkEditor;
 class RoomObjects;
 class Skater;
+class TimeManager;
 class UIController;
 class UIReplay;
 
@@ -26,6 +29,8 @@ public:
     Handle<UIReplay> uiReplay;
     Handle<Object> goCanvasJoy;
     Handle<RoomObjects> roomObjects;
+    Handle<BattleManager> battleManager;  // in the battle scene
+    Handle<TimeManager> timeManager;      // in the battle scene
 
     Handle<Skater> skater;  // the local player's
     int defBotNum = 5;      // in the own park
@@ -53,6 +58,16 @@ public:
     // Leaves the room service, and every skater goes.
     void LeaveRooms();
 
+    // ---- Battle rooms (ProgressManagerBattle.cpp) ----
+
+    int roomPlayerCount = 0;  // skaters in the battle room, bots too
+    std::string myClass;      // at the last search or creation
+    int numParkBattle = -1;   // of the room being joined or made
+
+    // Changes the battle room's count and publishes it; the room closes once one place is left, for a bot.
+    void AddPlayerCount(int n);
+    void OnJoinedRoomBattle();
+
 private:
     void onStart() override;
     void onAppPause(bool paused) override;
@@ -75,6 +90,15 @@ private:
     void onCreateRoomFailed(const rooms::Failure& failure);
     void onJoinRoomFailed(const rooms::Failure& failure);
     void onPlayerLeft(const rooms::Player& player);
+
+    // ProgressManagerBattle.cpp
+    void startBattle();
+    void searchBattleRoom();
+    void makeBattleRoom();
+    void onJoinedBattleRoom();
+    void putBattleBot(bool isyet);
+    void onPlayerLeftBattle(const rooms::Player& player);
+    void onMasterSwitched(int actor);
 };
 
 }  // namespace velmora

@@ -37,7 +37,7 @@ void ProgressManager::listenToRooms() {
     client.createRoomFailed.Add(this, &ProgressManager::onCreateRoomFailed);
     client.joinRoomFailed.Add(this, &ProgressManager::onJoinRoomFailed);
     client.playerLeft.Add(this, &ProgressManager::onPlayerLeft);
-    // TODO(BattleManager): the master switch, which hands a battle's bots to the new master.
+    client.masterSwitched.Add(this, &ProgressManager::onMasterSwitched);
 }
 
 void ProgressManager::ConnectToRooms() {
@@ -72,7 +72,7 @@ void ProgressManager::onRoomListUpdate(const std::vector<rooms::RoomInfo>& list)
     if (!GameRooms().IsInRoom()) {
         SetDbRoomInfoes(list);
         if (db.gameMode == BATTLE) {
-            // TODO(BattleManager): the battle room search.
+            searchBattleRoom();
         } else if (db.IsAllowMO == 0) {
             uiController->ConfirmMO(WhileAlive([this] {
                                         DB::instance().IsAllowMO = 1;
@@ -112,7 +112,7 @@ void ProgressManager::ToRoomOnOtherParks() {
 }
 
 void ProgressManager::MakeNewRoom() {
-    // TODO(BattleManager): in a battle, the bot stock and a battle room.
+    if (DB::instance().gameMode == BATTLE) return makeBattleRoom();
     const std::string name = "free_" + DB::instance().CurrentParkOwnerName + "_" + Connect::GenRandomString(10, false);
     GameRooms().CreateRoom(name, {.maxPlayers = kParkRoomPlayers});
 }
@@ -120,7 +120,7 @@ void ProgressManager::MakeNewRoom() {
 void ProgressManager::onJoinedRoom() {
     Log::Info("JoinRoom");
     DB& db = DB::instance();
-    // TODO(BattleManager): the battle's own branch.
+    if (db.gameMode == BATTLE) return onJoinedBattleRoom();
     RemoveAllSkaters();
     Object* made = roomObjects->Instantiate(RoomObjects::kNetworkedPrefab, kZero, kNoRotation);
     if (!made) {
@@ -183,7 +183,7 @@ void ProgressManager::onDisconnected(const rooms::Failure& failure) {
 void ProgressManager::onPlayerLeft(const rooms::Player& player) {
     DB& db = DB::instance();
     Log::Info("a player left: {} skaters, actor {}", db.Skaters.size(), player.actor);
-    // TODO(BattleManager): in a battle, keep a full three-against-three, count down, and redraw the entry list.
+    if (db.gameMode == BATTLE) return onPlayerLeftBattle(player);
     std::erase_if(db.Skaters, [this, &player](const Handle<Skater>& each) {
         if (!each) return true;
         if (each.Get() == skater.Get() || each->IsAi || each->Pid != player.actor) return false;

@@ -8,6 +8,8 @@
 #include "engine/widgets/Slider.h"
 #include "game/data/DB.h"
 #include "game/data/DBTrick.h"
+#include "game/data/TrickInfo.h"
+#include "game/modes/BattleManager.h"
 #include "game/modes/SkaterAI.h"
 #include "game/online/GameRooms.h"
 #include "game/park/ParkEditor.h"
@@ -104,6 +106,7 @@ void Skater::StartSkater() {
     skrep->Init();
 
     if (IsAi) startBot();
+    if (IsInRoom() && db.gameMode == DB::GameMode::BATTLE) findBattleManager();
     thirdPersonNetwork->SetEnabled(IsInRoom());
     if (db.LoginCount == 1 && !IsAi && db.PhaseOnlyFlontFlip == 0) db.PhaseOnlyFlontFlip = 1;
 }
@@ -112,10 +115,16 @@ void Skater::startBot() {
     SetMySkater();
     skai = Owner().Require<SkaterAI>();
     skai->Init();
-    // TODO(BattleManager): a battle's bot takes a bot record's outfit and tricks.
 
     DB& db = DB::instance();
-    if (db.gameMode == DB::GameMode::MYPARK) {
+    if (db.gameMode == DB::GameMode::BATTLE) {
+        takeBotRecord(db.GetBot(""));
+        txmName->text = skai->botInfo.UserDisplayName;
+        skai->SetAvatar(skai->botInfo.StrWear);
+        UserWear = skai->botInfo.StrWear;
+        UserName = skai->botInfo.UserName;
+        UserClass = skai->botInfo.Class;
+    } else if (db.gameMode == DB::GameMode::MYPARK) {
         skedi->SetRandomWear(true);
         SetReceiver();
         skst->ToState(IDLE);
@@ -131,16 +140,36 @@ void Skater::startBot() {
     }
 }
 
+void Skater::findBattleManager() {
+    battleManager = Handle<Object>(Owner().GetScene().Find("Attach"))->Get<BattleManager>();
+}
+
 void Skater::ReStartAsBot() {
     IsOtherPeer = false;
     yy = Owner().EulerAngles().y;
     BindModel();
+    findBattleManager();
     thirdPersonNetwork->isFollowing = false;
     thirdPersonNetwork->SetEnabled(true);
     SetMySkater();
     skai = Owner().Require<SkaterAI>();
     skai->Init();
-    // TODO(BattleManager): take the record and the tricks of DB::GetBot(UserName).
+    takeBotRecord(DB::instance().GetBot(UserName));
+}
+
+void Skater::takeBotRecord(const BotInfo& record) {
+    const DBTrick& tricks = *DB::instance().dbTrick;
+    skai->botInfo = record;
+    const TrickList queue = tricks.GetTrickQueueByStr(record.StrTrick);
+    const std::vector<int> levels = DBTrick::GetTrickQueueLvByStr(record.StrTrick);
+    // A level belongs to its place in the queue, so a grind leaves with its own.
+    queueBotAir_.clear();
+    queueBotAirLv_.clear();
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        if (!queue[i] || queue[i]->Type == TrickInfo::TrickType::GRIND) continue;
+        queueBotAir_.push_back(queue[i]);
+        queueBotAirLv_.push_back(i < levels.size() ? levels[i] : 1);
+    }
 }
 
 void Skater::BindModel() {

@@ -15,7 +15,9 @@
 
 namespace velmora {
 
+class BattleManager;
 class Body;
+struct BotInfo;
 class CameraController;
 class EventReceiver;
 class GameSound;
@@ -62,6 +64,7 @@ public:
     Handle<Text3D> txmName;
     Handle<UIController> uiController;
     Handle<CameraController> cameraController;  // the local player's only
+    Handle<BattleManager> battleManager;        // in a battle room
     Handle<UISkate> skeui;                      // likewise
     Handle<UIReplay> skeuirep;                  // the local player's, in the own park and visited parks
 
@@ -229,6 +232,9 @@ private:
     enum class Gait { Riding, Lying, OnFoot };
 
     // Skater.cpp
+    // A battle bot: the record it poses as, its tricks without the grinds, and their levels.
+    void takeBotRecord(const BotInfo& record);
+    void findBattleManager();
     void startBot();
     void onPushKick();
     void onPauseTrick();

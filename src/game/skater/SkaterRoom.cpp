@@ -9,11 +9,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Text3D.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "game/data/DB.h"
 #include "game/data/DBTrick.h"
 #include "game/data/TrickInfo.h"
+#include "game/modes/BattleManager.h"
 #include "game/modes/ProgressManager.h"
+#include "game/modes/SkaterAI.h"
 #include "game/online/GameRooms.h"
 #include "game/online/RoomView.h"
 #include "game/skater/Skater.h"
@@ -31,8 +34,10 @@ namespace {
 using rooms::Values;
 using From = RoomView::From;
 
-constexpr int kLargestSlot = 64;      // of a battle's list; far more than a battle has
-constexpr float kCatchUpFade = 0.1f;  // seconds, into the clip that a newcomer's copy of a skater starts with
+constexpr int kLargestSlot = 64;  // of a battle's list; far more than a battle has
+constexpr float kCatchUpFade = 0.1f;
+constexpr float kMostBattleScore =
+    1e9f;  // far beyond any minute of tricks  // seconds, into the clip that a newcomer's copy of a skater starts with
 
 bool isBattle() {
     return DB::instance().gameMode == DB::GameMode::BATTLE;
@@ -96,16 +101,18 @@ void Skater::bindRoomCalls() {
         if (skst) skst->ToRagdoll(isr, glm::clamp(vel, Vec3(-100), Vec3(100)));
     });
     view->Bind("receiveScore", From::Driver, [this](int, const Values& args) {
-        // TODO(BattleManager): SkaterScore::ReceivePeerScore(sc), which sorts the battle's ranking.
-        (void)args;
+        const auto read = ReadArgs<float>(args);
+        if (!read || !score) return;
+        score->ReceivePeerScore(std::clamp(std::get<0>(*read), 0.f, kMostBattleScore));
     });
-    for (const char* battleCall : {"prepareBattle", "startBattle"}) {
-        view->Bind(battleCall, From::Master, [this, battleCall](int, const Values&) {
-            Log::Info("{}()", battleCall);
-            if (IsAi || IsOtherPeer) return;
-            // TODO(BattleManager): PrepareBattle() or StartBattle() on this client.
-        });
-    }
+    view->Bind("prepareBattle", From::Master, [this](int, const Values&) {
+        Log::Info("prepareBattle()");
+        if (!IsAi && !IsOtherPeer && battleManager) battleManager->PrepareBattle();
+    });
+    view->Bind("startBattle", From::Master, [this](int, const Values&) {
+        Log::Info("startBattle()");
+        if (!IsAi && !IsOtherPeer && battleManager) battleManager->StartBattle();
+    });
 }
 
 bool Skater::isInARoomWithOthers() const {
@@ -124,9 +131,14 @@ void Skater::SyncMineSkater() {
     const auto& skaters = db.Skaters;
     const int index = static_cast<int>(
         std::ranges::find(skaters, this, [](const Handle<Skater>& s) { return s.Get(); }) - skaters.begin());
-    // TODO(BattleManager): a bot announces its bot record's outfit, name, user id and class.
-    view->Call("receiveEditSkater", {db.StrWear, db.UserDisplayName, db.UserID, DB::GetClass(db.CurrentRankHistory),
-                                     index, Pid, IsAi, GetTotalScoreTricks()});
+    if (IsAi && skai) {
+        const BotInfo& bot = skai->botInfo;
+        view->Call("receiveEditSkater", {bot.StrWear, bot.UserDisplayName, bot.UserName, bot.Class, index, Pid, IsAi,
+                                         GetTotalScoreTricks()});
+    } else {
+        view->Call("receiveEditSkater", {db.StrWear, db.UserDisplayName, db.UserID, DB::GetClass(db.CurrentRankHistory),
+                                         index, Pid, IsAi, GetTotalScoreTricks()});
+    }
     if (!IsAi) db.ViewId = view->viewId;
 }
 
@@ -185,7 +197,9 @@ void Skater::receiveEditSkater(const std::string& wear, const std::string& dname
     }
 
     SetOtherPeer();
-    // TODO(BattleManager): on the master of a battle, AddPlayerCount(1).
+    Object& attach = *Owner().GetScene().Find("Attach");
+    if (isBattle() && GameRooms().IsMaster())
+        if (ProgressManager* progress = attach.Get<ProgressManager>()) progress->AddPlayerCount(1);
     skedi->SetAllTexStr(wear, false);
     UserWear = wear;
     txmName->text = dname;
@@ -195,8 +209,11 @@ void Skater::receiveEditSkater(const std::string& wear, const std::string& dname
     Pid = p;
     IsAi = isai;
     totalScoreTricks = total;
-    // TODO(BattleManager): in a battle, Entry(index, dname) instead.
-    if (!isBattle() && skeui) skeui->ResetPlayerList(true);
+    if (isBattle()) {
+        if (BattleManager* battle = attach.Get<BattleManager>()) battle->Entry(index, dname);
+    } else if (skeui) {
+        skeui->ResetPlayerList(true);
+    }
 }
 
 void Skater::SetOtherPeer() {

@@ -1,11 +1,14 @@
 #include "game/skater/SkaterScore.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Random.h"
 #include "engine/physics/Body.h"
 #include "game/data/DB.h"
 #include "game/data/DBTrick.h"
+#include "game/modes/BattleManager.h"
+#include "game/modes/TimeManager.h"
 #include "game/skater/Riding.h"
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterGrind.h"
@@ -78,11 +81,7 @@ void SkaterScore::PutScore() {
 
     ++Points;
     SumExScore += CurrentScore;
-    if (OnBattle) {
-        // TODO(BattleManager), TODO(TimeManager): late in a team battle, scale a bot's score by the teams' gap first;
-        // afterwards sort the ranking and show who scored.
-        TotalScoreBattle += CurrentScore;
-    }
+    if (OnBattle) scoreInBattle();
     if (OnRecordMission) {
         missionRecord_ += RoundToInt(CurrentScore);
         skater_->skeui->PutMissionRecord(missionRecord_);
@@ -141,7 +140,24 @@ void SkaterScore::EndAttack() {
 
 void SkaterScore::ReceivePeerScore(float sc) {
     TotalScoreBattle = sc;
-    // TODO(BattleManager): sort the ranking.
+    if (skater_->battleManager) skater_->battleManager->ReList();
+}
+
+void SkaterScore::scoreInBattle() {
+    constexpr int kCatchUpSeconds = 40;  // left on the clock, when a team's bots start closing the gap
+    BattleManager* battle = skater_->battleManager.Get();
+    const std::vector<Handle<Skater>>& skaters = DB::instance().Skaters;
+    const int slot = static_cast<int>(
+        std::ranges::find(skaters, skater_.Get(), [](const Handle<Skater>& s) { return s.Get(); }) - skaters.begin());
+    const bool isTeams = DB::instance().NumBtlPlayers == 6;
+
+    if (isTeams && battle && skater_->IsAi && skater_->skai && CurrentScore > 50 &&
+        battle->timeManager->LastSec < kCatchUpSeconds)
+        CurrentScore *= battle->GetScoreGapTeam(slot);
+    TotalScoreBattle += CurrentScore;
+    if (!battle) return;
+    battle->ReList();
+    if (isTeams) battle->SetWhoInfo(slot, static_cast<int>(std::nearbyint(CurrentScore)));
 }
 
 void SkaterScore::StartRecord() {

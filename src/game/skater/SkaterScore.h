@@ -60,6 +60,8 @@ private:
     void markStart();
     float bonus() const;
     void getRatioByBotClass(std::string_view letter);
+    // Adds the landing to the battle total, and tells the battle.
+    void scoreInBattle();
 
     Handle<Skater> skater_;
 

@@ -5,6 +5,7 @@
 #include "engine/render/Text3D.h"
 #include "game/data/DB.h"
 #include "game/data/TextTools.h"
+#include "game/modes/BattleManager.h"
 #include "game/replay/CameraController.h"
 #include "game/skater/Riding.h"
 #include "game/skater/Skater.h"
@@ -65,7 +66,8 @@ void CenterCol::rankMatch(Skater& opponent) {
         if (opponent.IsOtherPeer) opponent.thirdPersonNetwork->WaitSync(0.2f);
     }
     if (gap < 0) effImpact->Play();
-    // TODO(BattleManager): show the player the bump.
+    if (!skater->IsAi && skater->battleManager && own && theirs)
+        skater->battleManager->Bump("Rank", std::to_string(*own), "Rank", std::to_string(*theirs), -gap);
 }
 
 // ---- UnderCol ----
