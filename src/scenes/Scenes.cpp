@@ -5,8 +5,10 @@
 #include "engine/render/Sun.h"
 #include "engine/scene/Scene.h"
 #include "game/data/ConnectLocal.h"
+#include "game/modes/BattleManager.h"
 #include "game/modes/MissionManager.h"
 #include "game/modes/ProgressManager.h"
+#include "game/modes/TimeManager.h"
 #include "game/online/Connect.h"
 #include "game/online/ConnectDynamoDB.h"
 #include "game/online/ConnectLambda.h"
@@ -25,6 +27,7 @@
 #include "scenes/ParkScenery.h"
 #include "scenes/SkaterPeer.h"
 #include "scenes/screens/AdScreen.h"
+#include "scenes/screens/BattleScreen.h"
 #include "scenes/screens/DialogScreen.h"
 #include "scenes/screens/ExchangeScreen.h"
 #include "scenes/screens/HeaderScreen.h"
@@ -82,7 +85,9 @@ void addScreens(Scene& scene, UIController& controller, ProgressManager& progres
     AddVisitorList(scene, controller);
 }
 
-void buildSoloPark(Scene& scene) {
+// What every play scene holds: the park, the camera, the sound, the screen and progress controllers, the cloud and
+// the screens. The "Attach" object that carries the controllers.
+Object& buildPlayScene(Scene& scene) {
     ParkEditor& park = AddPark(scene);
     CameraController& camera = AddCameraRig(scene);
     camera.parkEditor = park;
@@ -104,6 +109,27 @@ void buildSoloPark(Scene& scene) {
     addConnector(scene, controller);
     addScreens(scene, controller, progress);
     AddMissionPlay(scene, controller, attach.Add<MissionManager>());
+    return attach;
+}
+
+void buildSoloPark(Scene& scene) {
+    buildPlayScene(scene);
+}
+
+// A play scene with the battle's controller, clock, overlay and music; the room it joins builds the arena.
+void buildBattlePark(Scene& scene) {
+    Object& attach = buildPlayScene(scene);
+    UIController& controller = attach.Require<UIController>();
+    ProgressManager& progress = attach.Require<ProgressManager>();
+    BattleManager& battle = attach.Add<BattleManager>();
+    TimeManager& clock = attach.Add<TimeManager>();
+    battle.progressManager = progress;
+    battle.timeManager = clock;
+    battle.cameraController = controller.cameraController;
+    progress.battleManager = battle;
+    progress.timeManager = clock;
+    AddBattleScreen(scene, controller, battle, clock);
+    AddBattleMusic(attach, attach.Require<GameSound>());
 }
 
 }  // namespace
@@ -113,6 +139,7 @@ void RegisterScenes() {
     RegisterTrickRows();
     RegisterVisitorRows();
     Scene::Register("SoloPark", buildSoloPark);
+    Scene::Register("BattlePark", buildBattlePark);
 }
 
 }  // namespace velmora
