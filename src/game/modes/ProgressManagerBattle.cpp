@@ -90,6 +90,8 @@ void ProgressManager::searchBattleRoom() {
         for (int park = 0; park < kParksTen && numParkBattle < 0; ++park)
             if (room.RoomName.find("_p" + std::to_string(park) + "_") != std::string::npos) numParkBattle = park;
         if (numParkBattle < 0) return MakeNewRoom();
+        // The rich share one kind of room for both sizes; a room's size is its own, told by the people it takes.
+        DB::instance().NumBtlPlayers = room.MaxPlayers == kTeamRoomPeople ? 6 : 10;
         return GameRooms().JoinRoom(room.RoomName);
     }
     MakeNewRoom();

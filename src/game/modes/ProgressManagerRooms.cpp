@@ -96,7 +96,8 @@ void ProgressManager::SetDbRoomInfoes(const std::vector<rooms::RoomInfo>& list) 
     std::vector<RoomInfoTemp>& rooms = DB::instance().TempRoomInfoes;
     rooms.clear();
     for (const rooms::RoomInfo& room : list)
-        rooms.push_back({room.name, room.players, room.isOpen, room.name.find("battle_") != std::string::npos});
+        rooms.push_back(
+            {room.name, room.players, room.isOpen, room.name.find("battle_") != std::string::npos, room.maxPlayers});
 }
 
 void ProgressManager::ToRoomOnOtherParks() {

@@ -10,6 +10,7 @@ struct RoomInfoTemp {
     int CountPlayers = 0;  // people, not bots
     bool IsOpen = false;
     bool IsBattle = false;
+    int MaxPlayers = 0;  // people; tells a ten-skater battle room from a three-against-three one
 };
 
 }  // namespace velmora
