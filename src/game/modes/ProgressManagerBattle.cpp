@@ -84,14 +84,16 @@ void ProgressManager::searchBattleRoom() {
 
     myClass = DB::GetClass(DB::instance().CurrentRankHistory);
     const std::string wanted = roomKind() + std::string(bandOf(myClass).search);
+    // The rich share one kind of room for both sizes; a room of the other size would never fill right, and the
+    // battle scene is already set out for the size the player chose.
+    const int people = DB::instance().NumBtlPlayers == 6 ? kTeamRoomPeople : kTenRoomPeople;
     for (const RoomInfoTemp& room : listed) {
         if (!room.RoomName.starts_with(wanted) || !room.IsOpen || room.CountPlayers >= kTenRoomPeople) continue;
+        if (room.MaxPlayers != people) continue;
         numParkBattle = -1;
         for (int park = 0; park < kParksTen && numParkBattle < 0; ++park)
             if (room.RoomName.find("_p" + std::to_string(park) + "_") != std::string::npos) numParkBattle = park;
         if (numParkBattle < 0) return MakeNewRoom();
-        // The rich share one kind of room for both sizes; a room's size is its own, told by the people it takes.
-        DB::instance().NumBtlPlayers = room.MaxPlayers == kTeamRoomPeople ? 6 : 10;
         return GameRooms().JoinRoom(room.RoomName);
     }
     MakeNewRoom();
