@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/core.h>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -111,15 +110,16 @@ void BattleManager::Entry(int slot, const std::string& displayName) {
 
 // ---- Preparing ----
 
-// Empty slots are dropped; with nobody left, the battle ends in error.
-bool BattleManager::checkRoster() {
+// Empty slots are dropped; with nobody left, the battle ends in error. Once three against three is split, a slot
+// that empties stays where it is, so that nobody changes sides.
+bool BattleManager::checkRoster(bool keepSides) {
     std::vector<Handle<Skater>>& skaters = roster();
-    if (skaters.empty()) {
+    if (std::ranges::none_of(skaters, [](const Handle<Skater>& s) { return bool(s); })) {
         DB::instance().IsForceLeft = true;
         EndBattle();
         return false;
     }
-    if (std::ranges::any_of(skaters, [](const Handle<Skater>& s) { return !s; })) {
+    if (!keepSides && std::ranges::any_of(skaters, [](const Handle<Skater>& s) { return !s; })) {
         Log::Info("Remain Null in Skaters");
         std::erase_if(skaters, [](const Handle<Skater>& s) { return !s; });
     }
@@ -128,7 +128,7 @@ bool BattleManager::checkRoster() {
 
 void BattleManager::PrepareBattle() {
     if (IsPending("showEntry")) return;
-    if (!checkRoster()) return;
+    if (!checkRoster(false)) return;
     timeManager->ActBattleWait = nullptr;
     if (isMaster()) {
         for (const Handle<Skater>& each : roster())
@@ -257,10 +257,10 @@ void BattleManager::poseSides(bool isResult) {
 // ---- Starting ----
 
 void BattleManager::StartBattle() {
-    if (!checkRoster()) return;
+    if (!checkRoster(isTeams())) return;
     if (isMaster()) {
         for (const Handle<Skater>& each : roster())
-            if (!each->IsAi) each->view->Call("startBattle", {});
+            if (each && !each->IsAi) each->view->Call("startBattle", {});
         forEachBot([](Skater& bot) {
             bot.skai->EndPause();
             if (!isTeams()) toRandomPlace(bot);
@@ -373,8 +373,12 @@ void BattleManager::reward() {
 
 void BattleManager::ReList() {
     std::vector<Handle<Skater>>& skaters = roster();
-    if (std::ranges::any_of(skaters, [](const Handle<Skater>& s) { return !s; })) return;
-    sortedPlayers = skaters;
+    const bool hasEmpty = std::ranges::any_of(skaters, [](const Handle<Skater>& s) { return !s; });
+    // Before the battle an empty slot is one still to be announced; in three against three it may also be one that
+    // emptied during the battle, which counts for nothing.
+    if (hasEmpty && !(isTeams() && timeManager->IsOnBattle())) return;
+    sortedPlayers.clear();
+    std::ranges::copy_if(skaters, std::back_inserter(sortedPlayers), [](const Handle<Skater>& s) { return bool(s); });
     std::ranges::stable_sort(sortedPlayers, std::greater{},
                              [](const Handle<Skater>& s) { return s->score->TotalScoreBattle; });
     const Skater* own = progressManager->skater.Get();
@@ -395,7 +399,7 @@ void BattleManager::ReList() {
         if (sortedPlayers[i].Get() == own) rankMine = static_cast<int>(i) + 1;
     scoreMyTeam = scoreOtherTeam = 0;
     for (std::size_t i = 0; i < skaters.size(); ++i)
-        (i < 3 ? scoreMyTeam : scoreOtherTeam) += skaters[i]->score->TotalScoreBattle;
+        if (skaters[i]) (i < 3 ? scoreMyTeam : scoreOtherTeam) += skaters[i]->score->TotalScoreBattle;
     uiBattle->SetTeamScore(0, nearest(scoreMyTeam));
     uiBattle->SetTeamScore(1, nearest(scoreOtherTeam));
 }

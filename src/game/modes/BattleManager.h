@@ -58,7 +58,7 @@ private:
     void onAppPause(bool paused) override;
 
     void waitTick();
-    bool checkRoster();
+    bool checkRoster(bool keepSides);
     void splitIntoSides();
     void showEntry();
     void poseSides(bool isResult);
