@@ -11,60 +11,20 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Math.h"
-#include "support/Processes.h"
-#include "support/TempFolder.h"
+#include "journeys/Together.h"
 
 namespace velmora {
 namespace {
 
 using nlohmann::json;
 
-bool has(const json& list, std::string_view wanted) {
-    return std::ranges::any_of(list, [&](const json& each) { return each == wanted; });
-}
-bool shows(const json& state, std::string_view text) {
-    return has(state["texts"], text);
-}
-
-// The skater with that id in a game's state, or null.
-const json* skaterOf(const json& state, const std::string& id) {
-    for (const json& skater : state["skaters"])
-        if (skater["name"] == id) return &skater;
-    return nullptr;
-}
-
-const json& ownSkater(const json& state) {
-    for (const json& skater : state["skaters"])
-        if (!skater["remote"].get<bool>()) return skater;
-    throw std::runtime_error("no own skater in " + state.dump());
-}
-
-Vec3 positionOf(const json& skater) {
-    return {skater["position"][0], skater["position"][1], skater["position"][2]};
-}
-
-class PlayTogether : public ::testing::Test {
+class PlayTogether : public Together {
 protected:
-    PlayTogether()
-        : rooms_({ProgramPath("velmora-rooms").string(), "--listen", "127.0.0.1:0"}, "Serving rooms at",
-                 folder_ / "rooms.log") {
-        // "Serving rooms at HOST:PORT for game version V"
-        const std::string& said = rooms_.ReadyLine();
-        const std::size_t from = said.find(" at ") + 4;
-        const std::string address = said.substr(from, said.find(' ', from) - from);
-        ReplaceFile(folder_ / "settings.toml",
-                    fmt::format("[rooms]\nus_address = \"{}\"\n[ads]\nfail_to_load = true\n", address));
-    }
-
     // A player starts the game for the first time, accepts the terms and goes into the first featured park with
     // multiplayer allowed, so that they are in the park's room: the busiest park comes first, so friends meet there;
     // `first` is what they do in their own park before they go.
     GameProcess& Arrive(std::string_view who, std::string_view first = "") {
-        const int seed = static_cast<int>(games_.size()) + 1;
-        GameProcess& game = *games_.emplace_back(std::make_unique<GameProcess>(
-            folder_ / who, std::vector<std::string>{"--settings", (folder_ / "settings.toml").string(), "--seed",
-                                                    std::to_string(seed), "--size", "640x360"}));
-        Tap(game, "UITerms.btnAccept");
+        GameProcess& game = Launch(who);
         Tap(game, "UIController.BtnMenu");
         if (!first.empty()) {
             Do(game, first);
@@ -79,26 +39,10 @@ protected:
         return game;
     }
 
-    // Plays the commands, each of which must work.
-    static void Do(GameProcess& game, std::string_view commands) {
-        const json answer = game.Play(commands);
-        ASSERT_TRUE(answer["ok"].get<bool>()) << answer.dump() << "\n" << game.State().dump();
-    }
-
-    // Taps the widget once the game shows it.
-    static void Tap(GameProcess& game, const std::string& widget) {
-        const auto shown = [&widget](const json& state) { return has(state["widgets"], widget); };
-        ASSERT_TRUE(game.Until(shown, 60)) << widget << " never came";
-        const json tapped = game.Play("tap " + widget + "\nwait 0.5");
-        ASSERT_TRUE(tapped["ok"].get<bool>()) << tapped.dump();
-    }
-
     // Alone in the room, or with others, whose chat button the skate screen offers.
     static bool inRoom(const json& state) {
-        return shows(state, "Nobody else here yet") || has(state["widgets"], "UISkate.btnChat");
+        return Shows(state, "Nobody else here yet") || Has(state["widgets"], "UISkate.btnChat");
     }
-
-    static std::string IdOf(GameProcess& game) { return ownSkater(game.State())["name"]; }
 
     // Until the game shows exactly these players' skaters.
     static bool Sees(GameProcess& game, const std::vector<std::string>& ids) {
@@ -106,17 +50,11 @@ protected:
             .Until(
                 [&ids](const json& state) {
                     return state["skaters"].size() == ids.size() &&
-                           std::ranges::all_of(ids, [&](const std::string& id) { return skaterOf(state, id); });
+                           std::ranges::all_of(ids, [&](const std::string& id) { return SkaterOf(state, id); });
                 },
                 60)
             .has_value();
     }
-
-    std::string RoomsLog() const { return ReadFile(folder_ / "rooms.log").value_or(""); }
-
-    TempFolder folder_;
-    PeerProcess rooms_;
-    std::vector<std::unique_ptr<GameProcess>> games_;
 };
 
 // B rides, flips, falls, renames, dresses and speaks, and A sees and hears each; C comes later and sees both as they
@@ -130,26 +68,26 @@ TEST_F(PlayTogether, EachSeesWhatTheOthersDoALateComerSeesEveryoneAndALeaverGoes
 
     // B rides a few metres away from where everybody starts (short of the deck's end), stops, flips and lands on its
     // back.
-    const Vec3 from = positionOf(*skaterOf(a.State(), idB));
+    const Vec3 from = PositionOf(*SkaterOf(a.State(), idB));
     Do(b, "stick push 0 1\nwait 0.7\nstick push 0 -1\nwait 1.5\nstick push off");
     EXPECT_TRUE(a.Until(
         [&](const json& state) {
-            const json* copy = skaterOf(state, idB);
-            return copy && Distance(positionOf(*copy), from) > 1.5f;
+            const json* copy = SkaterOf(state, idB);
+            return copy && Distance(PositionOf(*copy), from) > 1.5f;
         },
         20));
     Do(b, "stick ollie 0 1\ntap UISkate.btnOllie\nstick ollie off");
     bool flipped = false, fell = false;
     a.Until(
         [&](const json& state) {
-            const json* copy = skaterOf(state, idB);
+            const json* copy = SkaterOf(state, idB);
             flipped |= copy && (*copy)["clip"] == "KickFlip";
             fell |= copy && (*copy)["fallen"].get<bool>();
             return flipped && fell;
         },
         20);
     EXPECT_TRUE(flipped);
-    EXPECT_TRUE(fell) << ownSkater(b.State()).dump();
+    EXPECT_TRUE(fell) << OwnSkater(b.State()).dump();
     Do(b, "wait 3");
 
     // A new name, from the menu's header, and a new body colour, from the outfit editor.
@@ -158,26 +96,26 @@ TEST_F(PlayTogether, EachSeesWhatTheOthersDoALateComerSeesEveryoneAndALeaverGoes
        "wait 0.5\ntap UIController.BtnMenu\nwait 0.5\ntap UIMainMenu.btnEditSkater\nwait 0.5\n"
        "tap UIEditSkater.btnMains[0]\ntap UIEditSkater.btnOptions[1]\ntap UIEditSkater.btnChoices12[7]\n"
        "back\nback\nback\nwait 1\nback");
-    const std::string wearB = ownSkater(b.State())["wear"];
+    const std::string wearB = OwnSkater(b.State())["wear"];
     EXPECT_TRUE(a.Until(
         [&](const json& state) {
-            const json* copy = skaterOf(state, idB);
+            const json* copy = SkaterOf(state, idB);
             return copy && (*copy)["label"] == "Bee" && (*copy)["wear"] == wearB;
         },
         30))
         << "B's new name and outfit";
 
     Do(b, "tap UISkate.btnChat\nwait 0.3\ntap UISkate.aryBtnMes[1]");
-    EXPECT_TRUE(a.Until([](const json& state) { return shows(state, "Nice!"); }, 30)) << "B's line, on B's bar";
+    EXPECT_TRUE(a.Until([](const json& state) { return Shows(state, "Nice!"); }, 30)) << "B's line, on B's bar";
     Do(a, "tap UISkate.btnChat\nwait 0.3\ntap UISkate.aryBtnMes[3]");
-    EXPECT_TRUE(b.Until([](const json& state) { return shows(state, "Thanks!"); }, 30)) << "A's line, on A's bar";
+    EXPECT_TRUE(b.Until([](const json& state) { return Shows(state, "Thanks!"); }, 30)) << "A's line, on A's bar";
 
     GameProcess& c = Arrive("C");
     const std::string idC = IdOf(c);
     // As they are now: B renamed and dressed, A standing as it stands, though neither has done anything since.
-    const std::string clipA = ownSkater(a.State())["clip"];
+    const std::string clipA = OwnSkater(a.State())["clip"];
     const auto seesThemAsTheyAre = [&](const json& state) {
-        const json *copyA = skaterOf(state, idA), *copyB = skaterOf(state, idB);
+        const json *copyA = SkaterOf(state, idA), *copyB = SkaterOf(state, idB);
         return state["skaters"].size() == 3 && copyA && (*copyA)["clip"] == clipA && copyB &&
                (*copyB)["label"] == "Bee" && (*copyB)["wear"] == wearB;
     };
@@ -187,7 +125,7 @@ TEST_F(PlayTogether, EachSeesWhatTheOthersDoALateComerSeesEveryoneAndALeaverGoes
     EXPECT_EQ(b.Quit(), 0) << b.Log();
     EXPECT_TRUE(Sees(a, {idA, idC}));
     EXPECT_TRUE(Sees(c, {idA, idC}));
-    EXPECT_FALSE(shows(a.State(), "Bee"));
+    EXPECT_FALSE(Shows(a.State(), "Bee"));
 
     const std::string log = RoomsLog();
     EXPECT_NE(log.find("joined"), std::string::npos) << log;
@@ -203,7 +141,7 @@ TEST_F(PlayTogether, TheSixthPlayerRidesTheParkInAnotherRoom) {
     GameProcess& sixth = Arrive("F");
     const std::string idF = IdOf(sixth);
     EXPECT_TRUE(Sees(sixth, {idF}));
-    EXPECT_TRUE(shows(sixth.State(), "Nobody else here yet"));
+    EXPECT_TRUE(Shows(sixth.State(), "Nobody else here yet"));
     sixth.Play("wait 2");
     EXPECT_TRUE(Sees(*games_[0], five)) << "the sixth is not in the first room";
 }
@@ -216,7 +154,7 @@ TEST_F(PlayTogether, AKilledGameAndAKilledServerLeaveThePlayerSkating) {
     ASSERT_TRUE(Sees(a, {idA, idB}));
 
     b.Kill();
-    EXPECT_TRUE(a.Until([](const json& state) { return shows(state, "Nobody else here yet"); }, 90));
+    EXPECT_TRUE(a.Until([](const json& state) { return Shows(state, "Nobody else here yet"); }, 90));
     EXPECT_TRUE(Sees(a, {idA}));
 
     rooms_.Kill();
@@ -224,10 +162,10 @@ TEST_F(PlayTogether, AKilledGameAndAKilledServerLeaveThePlayerSkating) {
     const json alone = a.State();
     ASSERT_EQ(alone["skaters"].size(), 1u) << alone.dump();
     EXPECT_EQ(alone["mode"], "OTHERPARK");
-    EXPECT_FALSE(shows(alone, "Exited due to an error."));
-    const Vec3 before = positionOf(ownSkater(alone));
+    EXPECT_FALSE(Shows(alone, "Exited due to an error."));
+    const Vec3 before = PositionOf(OwnSkater(alone));
     a.Play("stick push 0 1\nwait 1.5\nstick push off");
-    EXPECT_GT(Distance(positionOf(ownSkater(a.State())), before), 3) << "and rides on";
+    EXPECT_GT(Distance(PositionOf(OwnSkater(a.State())), before), 3) << "and rides on";
 }
 
 }  // namespace
