@@ -1,0 +1,128 @@
+// Battles between players' games, each a process of its own, through a velmora-rooms of their own: the room's first
+// player is its master and drives the bots; every game must end with the same standings.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "journeys/Together.h"
+
+namespace velmora {
+namespace {
+
+using nlohmann::json;
+
+// Slot by slot: who, and their total to the nearest point.
+using Standings = std::vector<std::pair<std::string, long>>;
+
+Standings standingsOf(const json& state) {
+    Standings standings;
+    for (const json& skater : state["skaters"])
+        standings.emplace_back(skater["name"], std::lround(skater["battleScore"].get<double>()));
+    return standings;
+}
+
+std::string winnerOf(const Standings& standings) {
+    return std::ranges::max(standings, {}, [](const auto& each) { return each.second; }).first;
+}
+
+class BattleTogether : public Together {
+protected:
+    // From the own park through the menu's battle entry, answering the first battle's question.
+    GameProcess& EnterBattle(std::string_view who, const std::string& button) {
+        GameProcess& game = Launch(who);
+        for (const std::string widget :
+             {"UIController.BtnMenu", "UIMainMenu.btnGoOnline", "UITrickBattle." + button, "UIDialog.btnYes"})
+            Tap(game, widget);
+        EXPECT_TRUE(game.Until([](const json& state) { return state["scene"] == "BattlePark"; }, 30)) << who;
+        return game;
+    }
+
+    // Until the game lists all these players.
+    static bool Sees(GameProcess& game, const std::vector<std::string>& ids, double seconds = 60) {
+        return game
+            .Until(
+                [&ids](const json& state) {
+                    return std::ranges::all_of(ids, [&](auto& id) { return SkaterOf(state, id); });
+                },
+                seconds)
+            .has_value();
+    }
+
+    // Until the battle is over and its end button shows; the state then.
+    static json Finish(GameProcess& game, const std::string& endButton) {
+        const auto state = game.Until([&](const json& s) { return Has(s["widgets"], endButton); }, 240);
+        EXPECT_TRUE(state.has_value()) << game.Log();
+        return state.value_or(json::object());
+    }
+
+    // Both games end the battle with the same roster, in the same order, with the same totals.
+    void ExpectTheSameEnd(GameProcess& a, GameProcess& b, const std::string& endButton, std::size_t size) {
+        const Standings seenByA = standingsOf(Finish(a, endButton));
+        ASSERT_EQ(seenByA.size(), size);
+        // The last totals may still be on their way.
+        const auto same = b.Until([&](const json& s) { return standingsOf(s) == seenByA; }, 10);
+        EXPECT_TRUE(same.has_value()) << json(seenByA).dump() << "\n" << json(standingsOf(b.State())).dump();
+        EXPECT_GT(std::ranges::max(seenByA, {}, [](const auto& each) { return each.second; }).second, 0);
+        EXPECT_EQ(winnerOf(seenByA), winnerOf(standingsOf(b.State())));
+    }
+};
+
+TEST_F(BattleTogether, TwoGamesAndTheirBotsEndATenSkaterBattleAlike) {
+    GameProcess& a = EnterBattle("A", "btnBattleTen");
+    ASSERT_TRUE(a.Until([](const json& s) { return !s["skaters"].empty(); }, 30));
+    GameProcess& b = EnterBattle("B", "btnBattleTen");
+    ASSERT_TRUE(Sees(a, {IdOf(a), IdOf(b)})) << RoomsLog();
+    ExpectTheSameEnd(a, b, "UIBattle.btnEnd", 10);
+}
+
+TEST_F(BattleTogether, TwoGamesAndTheirBotsEndAThreeAgainstThreeBattleAlike) {
+    GameProcess& a = EnterBattle("A", "btnBattleThree");
+    ASSERT_TRUE(a.Until([](const json& s) { return !s["skaters"].empty(); }, 30));
+    GameProcess& b = EnterBattle("B", "btnBattleThree");
+    ASSERT_TRUE(Sees(a, {IdOf(a), IdOf(b)})) << RoomsLog();
+    ExpectTheSameEnd(a, b, "UIBattle.t_btnEnd", 6);
+}
+
+// Four players: the master goes while the roster fills, the next during the line-up and the next in play. The last
+// becomes the master each time, and finishes with the bots still riding.
+TEST_F(BattleTogether, EachMasterThatIsKilledLeavesTheNextToFinish) {
+    std::vector<GameProcess*> players;
+    for (const char* who : {"A", "B", "C", "D"}) {
+        players.push_back(&EnterBattle(who, "btnBattleTen"));
+        ASSERT_TRUE(players.back()->Until([](const json& s) { return !s["skaters"].empty(); }, 30));
+    }
+    GameProcess& last = *players.back();
+    std::vector<std::string> ids;
+    for (GameProcess* each : players) ids.push_back(IdOf(*each));
+    ASSERT_TRUE(Sees(last, ids)) << RoomsLog();
+
+    players[0]->Kill();  // while waiting
+    ASSERT_TRUE(last.Until([](const json& s) { return s["camera"] == "BATTLEPAUSE"; }, 120)) << "the line-up";
+    players[1]->Kill();
+    ASSERT_TRUE(last.Until([](const json& s) { return Shows(s, "GO!"); }, 30)) << "the start";
+    players[2]->Play("wait 10");
+    players[2]->Kill();
+
+    // The bots ride on: each is somewhere else ten seconds later.
+    const json before = last.State();
+    last.Play("wait 10");
+    const json after = last.State();
+    int riding = 0, bots = 0;
+    for (const json& bot : before["skaters"]) {
+        if (!bot["bot"].get<bool>()) continue;
+        ++bots;
+        const json* later = SkaterOf(after, bot["name"]);
+        riding += later && Distance(PositionOf(bot), PositionOf(*later)) > 3;
+    }
+    EXPECT_GE(bots, 6);
+    EXPECT_EQ(riding, bots);
+    const json end = Finish(last, "UIBattle.btnEnd");
+    EXPECT_FALSE(Shows(end, "Exited due to an error."));
+}
+
+}  // namespace
+}  // namespace velmora
