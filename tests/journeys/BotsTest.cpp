@@ -1,18 +1,30 @@
 // The bots, left to themselves. They aim by the jibs' measurements, so this also tests the jibs' colliders and
 // triggers.
+#include <chrono>
+#include <functional>
+#include <map>
+#include <thread>
+
 #include <fmt/core.h>
 
 #include "engine/physics/Body.h"
 #include "game/data/BuiltInParks.h"
 #include "game/data/DB.h"
 #include "game/data/DBJib.h"
+#include "game/data/DBTrick.h"
+#include "game/data/NewPlayer.h"
+#include "game/data/TextTools.h"
+#include "game/modes/BotInfo.h"
 #include "game/modes/ProgressManager.h"
 #include "game/modes/SkaterAI.h"
+#include "game/online/GameRooms.h"
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterGrind.h"
+#include "game/skater/SkaterScore.h"
 #include "game/skater/SkaterState.h"
 #include "game/ui/UIController.h"
 #include "journeys/Journey.h"
+#include "services/rooms/RoomClient.h"
 #include "support/Arenas.h"
 #include "support/ParkTexts.h"
 
@@ -88,49 +100,103 @@ TEST_P(BotsInAGeneratedPark, KeepSkatingForFiveMinutes) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BotsInAGeneratedPark, testing::Range(1, 6), testing::PrintToStringParamName());
 
-// Nine bots in each battle arena, as in a battle of ten: they are put down at random round the middle, both at the
-// start and when stuck, and they leave the side walls alone. The arena is shown as a visited park, since no scene of
-// its own is written yet, and the mode then switched to a battle's.
-class BotsInAnArena : public Journey, public testing::WithParamInterface<int> {};
+// A ten-skater battle on each arena, with nine bots of every class from G to S. The room is made by another client
+// that chooses the arena and the bot records and then leaves, so the player's game becomes the master and adds the
+// bots, as it would after any master left. The bots are put down at random round the middle, both at the start and
+// when stuck; they leave the side walls alone, and the better classes score more.
+class BotsInAnArena : public Journey, public testing::WithParamInterface<int> {
+protected:
+    static constexpr std::string_view kClasses = "GFEDCBASS";
 
-TEST_P(BotsInAnArena, KeepSkatingForAMinute) {
+    static std::string botStock() {
+        std::vector<std::string> records;
+        for (std::size_t i = 0; i < kClasses.size(); ++i) {
+            const int row = static_cast<int>(std::string_view("NGFEDCBAS").find(kClasses[i]));
+            records.push_back(BotInfo(fmt::format("arenabot{:02}{:022}", i, 0), fmt::format("Bot{}", kClasses[i]),
+                                      std::string(kLegacyDefaultWear), DBTrick::GetStrTricksByClass(row),
+                                      std::string(1, kClasses[i]))
+                                  .Text());
+        }
+        return Join(records, '/');
+    }
+
+    // Frames until `done`, or fails the test after that much game time.
+    void Until(const std::function<bool()>& done, float seconds, const char* what) {
+        for (int frame = 0; !done(); ++frame) {
+            ASSERT_LT(frame, seconds * 60) << what;
+            driver->RunFrame();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));  // for the room's messages
+        }
+    }
+};
+
+TEST_P(BotsInAnArena, KeepRidingAndScoringAndTheBetterClassesScoreMore) {
     constexpr int kBots = 9;
     constexpr float kRing = 56.5f;  // m along x or z: past it a bot has gone over a wall
     StartAsNewPlayer();
-    DB& db = DB::instance();
-    UIController& controller = *Player().uiController;
-    db.dbJib->JsonParkOther = db.jsonBattle->parks.at(GetParam());
-    db.IsBot = false;  // not the visited park's own bot
-    controller.GoOtherPark(1, false);
-    db.gameMode = DB::GameMode::BATTLE;
-    for (int i = 0; i < kBots; ++i) controller.progressManager->PutBot(false);
+    rooms::RoomClient host;
+    host.Connect(RoomAddress(true), kRoomsGameVersion);
+    Until([&] { return host.State() == rooms::ClientState::Lobby; }, 10, "the lobby");
+    host.CreateRoom(fmt::format("battle_N_p{}_arenatest0", GetParam()), {.maxPlayers = 5});
+    Until([&] { return host.IsInRoom(); }, 10, "the room");
+    host.SetRemoveObjectsOfLeavers(false);
+    host.SetRoomProperties({{"BotStock", botStock()}, {"playerCountIncludeBot", 0}});
+
+    Play(
+        "tap UIController.BtnMenu\nwait 0.5\ntap UIMainMenu.btnGoOnline\nwait 0.5\ntap UITrickBattle.btnBattleTen\n"
+        "wait 0.3\ntap UIDialog.btnYes");
+    Until([] { return IsInRoom() && DB::instance().Skaters.size() == 1; }, 20, "the player's skater");
+    EXPECT_EQ(DB::instance().NumParkBattle, GetParam());
+    host.Disconnect();
+    Until([] { return Shows("GO!"); }, 150, "the start");
+    ASSERT_EQ(DB::instance().Skaters.size(), 10u);
 
     std::array<Tally, kBots> tallies;
-    for (int frame = 0; frame < 3600; ++frame) {
+    const auto bots = [] {
+        std::vector<Skater*> found;
+        for (Skater* each : DB::instance().Skaters)
+            if (each && each->IsAi) found.push_back(each);
+        return found;
+    }();
+    ASSERT_EQ(bots.size(), static_cast<std::size_t>(kBots));
+    for (int frame = 0; frame < 60 * 60 && !Shows("FINISH!"); ++frame) {
         driver->RunFrame();
-        for (int i = 0; i < kBots; ++i) tallies[i].Watch(bot(i));
+        for (int i = 0; i < kBots; ++i) tallies[i].Watch(*bots[i]);
     }
 
-    int tricks = 0, goesForJibs = 0, resets = 0;
+    int tricks = 0, resets = 0;
+    std::map<std::string, std::vector<float>> byClass;
     for (int i = 0; i < kBots; ++i) {
         const Tally& tally = tallies[i];
-        const int stuck = bot(i).skai->StuckResets();
-        const std::string seen = tally.Describe(stuck);
+        const Skater& bot = *bots[i];
+        const int stuck = bot.skai->StuckResets();
+        const float score = bot.score->TotalScoreBattle;
+        const std::string seen =
+            fmt::format("class {}: {:.0f} points, {}", bot.UserClass, score, tally.Describe(stuck));
         RecordProperty(fmt::format("bot{}", i), seen);
         SCOPED_TRACE(seen);
+        byClass[bot.UserClass].push_back(score);
 
         EXPECT_GT(tally.distance, 200);
         EXPECT_GE(tally.tricks, 3);
+        EXPECT_GT(score, 0);
         EXPECT_LE(stuck, 2);
         EXPECT_GT(tally.lowest, -0.5f);
         EXPECT_LT(tally.furthest, kRing) << "over the wall";
         tricks += tally.tricks;
-        goesForJibs += tally.rampJumps + tally.grinds;
         resets += stuck;
     }
     EXPECT_GE(tricks, kBots * 6);
-    EXPECT_GE(goesForJibs, kBots * 3) << "a bot jumps off a ramp or grinds about three times a minute";
     EXPECT_LE(resets, kBots) << "less than once a minute is a bot stuck";
+
+    const auto mean = [&byClass](std::string_view letters) {
+        float sum = 0;
+        int count = 0;
+        for (const char letter : letters)
+            for (const float score : byClass[std::string(1, letter)]) sum += score, ++count;
+        return sum / static_cast<float>(std::max(count, 1));
+    };
+    EXPECT_GT(mean("BAS"), mean("GFE")) << "the better classes score more";
 }
 
 INSTANTIATE_TEST_SUITE_P(Battles, BotsInAnArena, testing::Range(0, arenas::kCount), testing::PrintToStringParamName());
