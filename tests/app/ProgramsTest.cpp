@@ -75,6 +75,8 @@ TEST_F(Programs, TheDriverAnswersEveryCommandAndFailsIfOneDid) {
 
 // What a deployment's operators put into its buckets, the battle bots' faces among them.
 TEST_F(Programs, TheCloudObjectsIncludeAFaceForEveryBot) {
+    if (!std::filesystem::exists(AssetFolder().parent_path() / "bin" / "velmora-cloud-objects"))
+        GTEST_SKIP() << "the tools are built only with the optimised programs";
     ASSERT_EQ(run("velmora-cloud-objects objects"), 0) << err;
     int faces = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder / "objects" / "vm-img-face-bot")) {
