@@ -3,9 +3,12 @@
 #include <cstdlib>
 
 #include "content/Content.h"
+#include "content/skater/BotFaces.h"
 #include "engine/scene/FrameLoop.h"
 #include "game/GameSettings.h"
+#include "game/online/ConnectStrage.h"
 #include "scenes/Scenes.h"
+#include "services/cloud/embedded/OperatorObjects.h"
 
 namespace velmora {
 namespace {
@@ -33,6 +36,8 @@ Game::Game(const Locations& locations, std::shared_ptr<const Clock> clock, std::
     : launch_(locate(locations, {.clock = std::move(clock), .seed = seed, .device = std::move(device)})) {
     RegisterContent();
     RegisterScenes();
+    // Too many to ship, so the embedded cloud has them photographed when they are first asked for.
+    OperatorObjects::Provide(ConnectStrage::nameBucketImgFaceBot, BotFacePicture);
     Scene::Load(kFirstScene);
 }
 

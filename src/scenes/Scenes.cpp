@@ -53,6 +53,15 @@ void addSound(Object& attach) {
     sound.audioSeRide = attach.Add<AudioSource>(Resources::Load<const Sound>("Sound/ride"), /*loop=*/true);
 }
 
+}  // namespace
+
+void AddBattleMusic(Object& attach, GameSound& sound) {
+    sound.audioBgmWait = attach.Add<AudioSource>(Resources::Load<const Sound>("Sound/bgmWait"), /*loop=*/true);
+    sound.audioBgmBattle = attach.Add<AudioSource>(Resources::Load<const Sound>("Sound/bgmBattle"));
+}
+
+namespace {
+
 void addConnector(Scene& scene, UIController& controller) {
     Object& connector = scene.AddObject("Connector");
     Connect& connect = connector.Add<Connect>();

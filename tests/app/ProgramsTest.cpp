@@ -73,5 +73,22 @@ TEST_F(Programs, TheDriverAnswersEveryCommandAndFailsIfOneDid) {
     EXPECT_THAT(out, testing::MatchesRegex("(\\{\"error\":[^\n]*\"ok\":false\\}\n){8}\\{\"ok\":true\\}\n"));
 }
 
+// What a deployment's operators put into its buckets, the battle bots' faces among them.
+TEST_F(Programs, TheCloudObjectsIncludeAFaceForEveryBot) {
+    if (!std::filesystem::exists(AssetFolder().parent_path() / "bin" / "velmora-cloud-objects"))
+        GTEST_SKIP() << "the tools are built only with the optimised programs";
+    ASSERT_EQ(run("velmora-cloud-objects objects"), 0) << err;
+    int faces = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "objects" / "vm-img-face-bot")) {
+        const std::optional<Image> face = Image::Decode(ReadFile(entry.path()).value());
+        ASSERT_TRUE(face) << entry.path();
+        EXPECT_EQ(face->Width(), 128);
+        EXPECT_EQ(face->Height(), 128);
+        EXPECT_TRUE(entry.path().filename().string().starts_with("f_")) << entry.path();
+        ++faces;
+    }
+    EXPECT_EQ(faces, 454);
+}
+
 }  // namespace
 }  // namespace velmora

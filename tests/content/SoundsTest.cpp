@@ -28,5 +28,29 @@ TEST(Sounds, NoneIsSilentOrClippedOrClicksWhereItEndsOrRepeats) {
     EXPECT_GT(Resources::Load<const Sound>("Sound/cart")->Length(), 14);
 }
 
+// The waiting tune may start anywhere up to 100 s in, and the battle tune plays from 41.1 s for a battle's 70 s: there
+// is music all through what can be heard.
+TEST(Sounds, TheBattleTunesPlayThroughWhatIsHeardOfThem) {
+    const Sandbox sandbox;
+    RegisterSounds();
+    struct Case {
+        const char* name;
+        double from, to;  // s
+    };
+    for (const auto& [name, from, to] : {Case{"bgmWait", 5, 110}, Case{"bgmBattle", 41.1, 111.1}}) {
+        const SoundPtr tune = Resources::Load<const Sound>(std::string("Sound/") + name);
+        ASSERT_GE(tune->Length(), to) << name;
+        constexpr double kWindow = 2;  // s
+        for (double at = from; at + kWindow <= to; at += kWindow) {
+            const auto first = static_cast<std::size_t>(at * tune->sampleRate);
+            const auto count = static_cast<std::size_t>(kWindow * tune->sampleRate);
+            double energy = 0;
+            for (std::size_t i = first; i < first + count; ++i) energy += tune->samples[i] * tune->samples[i];
+            EXPECT_GT(std::sqrt(energy / static_cast<double>(count)), 0.02)
+                << name << " falls silent at " << at << " s";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "engine/widgets/Widget.h"
 #include "game/data/DB.h"
 #include "game/data/DBJib.h"
+#include "game/modes/Bots.h"
 #include "game/online/CloudItems.h"
 #include "game/online/Connect.h"
 #include "game/online/ConnectStrage.h"
@@ -70,6 +71,30 @@ TEST_F(CloudObjects, AFailedPictureHoldsUpNeitherTheQueueNorTheList) {
     EXPECT_EQ(firstCame, 1) << "the first picture is missing, and the list is told all the same";
     const std::vector<bool> shown = {false, true, false, false, false, true, false};
     for (std::size_t i = 0; i < owners.size(); ++i) EXPECT_EQ(slots[i]->texture != nullptr, shown[i]) << owners[i];
+}
+
+// The bots' faces are none of them shipped: each is photographed from the bot's outfit when it is first asked for.
+TEST_F(CloudObjects, ABotsFaceIsMadeWhenFirstAskedForAndIsTheOperatorsAlone) {
+    const auto placeholder = std::make_shared<const Texture>("placeholder", Image(4, 4, {1, 2, 3}));
+    const std::vector<Handle<Picture>> slots = Slots(3);
+    for (const Handle<Picture>& slot : slots) slot->texture = placeholder;
+    const std::string bot(Bots::UserName(8, 0));
+    Facade().GetFaceImage(slots[0], bot, /*isBot=*/true);
+    Facade().GetFaceImage(slots[1], std::string(Bots::UserName(1, 59)), /*isBot=*/true);
+    Facade().GetFaceImage(slots[2], "nobody0000000000000000000000000", /*isBot=*/true);
+    std::optional<CloudError> refused;
+    GameCloud().PutObject("vm-img-face-bot", "f_" + bot + ".jpg", Jpeg(128, {0, 0, 0}), "image/jpeg",
+                          [&refused](std::optional<CloudError> error) { refused = error; });
+    Settle();
+
+    for (int i : {0, 1}) {
+        ASSERT_NE(slots[i]->texture, placeholder) << i;
+        EXPECT_EQ(slots[i]->texture->GetImage().Width(), 128);
+        EXPECT_EQ(slots[i]->texture->GetImage().Height(), 128);
+    }
+    EXPECT_EQ(slots[2]->texture, placeholder) << "a face that can't be made is a failed load";
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->code, "AccessDenied");
 }
 
 TEST_F(CloudObjects, ParkFilesGoUpAndComeBackAsTheVisitedPark) {

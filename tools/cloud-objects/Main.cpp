@@ -1,12 +1,16 @@
 // velmora-cloud-objects OUT_DIR: writes the objects that the operators put into the cloud's read-only buckets, a folder
-// for each bucket: the featured parks' files and pictures. The game itself has both: the files as the embedded
-// cloud's operators' objects under assets/cloud, the pictures as "Texture/pick/pp_<owner>".
+// for each bucket: the featured parks' files and pictures, and the battle bots' faces. The game itself has them all:
+// the park files as the embedded cloud's operators' objects under assets/cloud, their pictures as
+// "Texture/pick/pp_<owner>", and the faces from its embedded cloud, which photographs each when it is first asked for.
 #include <fmt/core.h>
 
 #include "content/Content.h"
+#include "content/skater/BotFaces.h"
 #include "engine/core/Files.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Texture.h"
+#include "game/modes/Bots.h"
+#include "game/online/ConnectStrage.h"
 #include "game/online/PickParks.h"
 #include "game/park/ParkJson.h"
 #include "game/ui/PictureController.h"
@@ -41,6 +45,21 @@ void writePickParks(const Path& out) {
     }
 }
 
+void writeBotFaces(const Path& out) {
+    const Path folder = out / ConnectStrage::nameBucketImgFaceBot;
+    int count = 0;
+    for (int row = 0; row < Bots::kClasses; ++row) {
+        for (int column = 0; column < Bots::kFilled[row]; ++column) {
+            const std::string key = "f_" + std::string(Bots::UserName(row, column)) + ".jpg";
+            const std::optional<std::string> jpeg = BotFacePicture(key);
+            if (!jpeg) throw std::runtime_error("no face of the bot " + key);
+            writeObject(folder, key, *jpeg);
+            ++count;
+        }
+    }
+    fmt::print("{} bot faces\n", count);
+}
+
 }  // namespace
 }  // namespace velmora
 
@@ -53,8 +72,7 @@ int main(int argc, char** argv) try {
     Sandbox sandbox;
     RegisterContent();
     writePickParks(argv[1]);
-    // TODO(Bots): the roster's faces, "vm-img-face-bot/f_<bot user name>.jpg", each framed as UIController::CaptureFace
-    // frames the player's and encoded as PictureController::Kind::Face.
+    writeBotFaces(argv[1]);
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "velmora-cloud-objects: {}\n", error.what());

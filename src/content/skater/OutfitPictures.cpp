@@ -104,6 +104,15 @@ void addMannequin(Object& booth, const Outfit& grid, bool isBoardAlone) {
         renderer->SetEnabled((renderer == board) == isBoardAlone);
 }
 
+// The lamp of every picture: from over the camera's left shoulder.
+void addLamp(Object& booth, const Object& eye) {
+    Object& lamp = booth.AddChild("lamp");
+    lamp.SetRotation(eye.Rotation() * Euler(26, -24, 0));
+    Sun& light = lamp.Add<Sun>();
+    light.intensity = 1.35f;
+    light.shadows = false;
+}
+
 // The booth is gone again before anything else is drawn or simulated.
 Image photograph(const Outfit& grid, const Framing& framing, bool isBoardAlone = false) {
     constexpr float kFieldOfView = 18;  // degrees; a long lens flatters
@@ -118,11 +127,7 @@ Image photograph(const Outfit& grid, const Framing& framing, bool isBoardAlone =
     camera.fieldOfView = kFieldOfView;
     camera.layers = {kBooth};
 
-    Object& lamp = booth.AddChild("lamp");
-    lamp.SetRotation(eye.Rotation() * Euler(26, -24, 0));
-    Sun& light = lamp.Add<Sun>();
-    light.intensity = 1.35f;
-    light.shadows = false;
+    addLamp(booth, eye);
 
     Image image = camera.RenderToImage(kSide, kSide, {.transparent = true});
     booth.Destroy();
@@ -180,6 +185,41 @@ void addFamily(const std::string& prefix, Image (*make)(int, int, int)) {
 }
 
 }  // namespace
+
+Image FacePortrait(const Outfit& grid, int width, int height) {
+    struct Framing {
+        float up;      // m, the middle of the face above the feet
+        float square;  // m across the middle fifth of the height
+    };
+    // Man, woman, skeleton, robot, bear: the creatures come with more of themselves, as the player's own does.
+    constexpr Framing kFramings[kItemCounts[kPerson]]{
+        {1.62f, 0.42f}, {1.56f, 0.4f}, {1.5f, 0.6f}, {1.62f, 0.5f}, {1.5f, 0.9f}};
+    constexpr float kFieldOfView = 30;  // degrees
+    constexpr float kTurn = 8;          // degrees off straight on
+    constexpr Color kSky = Color::Hex(0x9cc3e6);
+
+    const int body = std::clamp(grid[kPerson].item, 0, kItemCounts[kPerson] - 1);
+    const auto [up, square] = kFramings[body];
+    Object& booth = Scene::Current().AddObject("portraitBooth");
+    addMannequin(booth, grid, false);
+
+    Object& eye = booth.AddChild("camera");
+    eye.SetEulerAngles({0, 180 + kTurn, 0});
+    const float distance = 5 * square / 2 / std::tan(Radians(kFieldOfView / 2));
+    eye.SetPosition(Vec3(0, up, 0) - eye.Forward() * distance);
+    Camera& camera = eye.Add<Camera>();
+    camera.SetEnabled(false);
+    camera.fieldOfView = kFieldOfView;
+    camera.layers = {kBooth};
+    camera.background = Background::Color;
+    camera.backgroundColor = kSky;
+    camera.shadowFocus = distance;
+    addLamp(booth, eye);
+
+    Image image = camera.RenderToImage(width, height);
+    booth.Destroy();
+    return image;
+}
 
 void RegisterOutfitPictures() {
     addFamily("Thumbnail/wear/item/", itemImage);

@@ -8,7 +8,13 @@
 
 namespace velmora {
 
+class Image;
+
 void RegisterOutfitPictures();
+
+// A skater in that outfit as the player's own face picture shows one: the face fills a square in the middle of the
+// picture, a fifth of its height across, against the sky.
+Image FacePortrait(const Outfit& grid, int width, int height);
 
 // These answer resource paths.
 std::string ItemPicture(int row, int item, outfit::Body wearer = outfit::kMan);

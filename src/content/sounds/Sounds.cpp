@@ -1,5 +1,6 @@
 #include "content/sounds/Sounds.h"
 
+#include "content/sounds/Music.h"
 #include "content/sounds/Synth.h"
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
@@ -223,6 +224,9 @@ constexpr Recipe kRecipes[] = {
     {"seChi",          tick,          0.15f,         0.5f},
     {"seShu",          swish,         0.35f,         0.5f},
     {"seCoin",         coin,          0.7f,          0.5f},
+    // Music goes on under everything else, at a volume of its own.
+    {"bgmWait",        WaitingTune,   kWaitingTuneSeconds + kLoopOverlap, 0.9f, true},
+    {"bgmBattle",      BattleTune,    kBattleTuneSeconds, 0.6f},
 };
 // clang-format on
 

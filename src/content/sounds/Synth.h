@@ -10,6 +10,9 @@
 
 namespace velmora {
 
+// How much of a looping sound's end is folded into its start; so it is that much longer than it repeats.
+inline constexpr float kLoopOverlap = 0.25f;  // s
+
 // A level, or a frequency, by the seconds since a layer began.
 using Curve = std::function<float(float seconds)>;
 
@@ -47,7 +50,7 @@ public:
     // Scales the track to that peak and eases its ends to silence.
     SoundPtr Finish(float peak, float fadeOut = 0.02f);
     // The same for a sound that repeats: its last `overlap` seconds are folded into its start.
-    SoundPtr FinishLoop(float peak, float overlap = 0.25f);
+    SoundPtr FinishLoop(float peak, float overlap = kLoopOverlap);
 
 private:
     // Calls `block` with a few samples at a time; curves change slowly, and are asked only that often.

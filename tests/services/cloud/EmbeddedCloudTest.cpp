@@ -6,6 +6,7 @@
 #include "engine/core/Launch.h"
 #include "services/cloud/Cloud.h"
 #include "services/cloud/embedded/EmbeddedCloud.h"
+#include "services/cloud/embedded/OperatorObjects.h"
 #include "support/Sandbox.h"
 
 namespace velmora {
@@ -217,6 +218,24 @@ TEST_F(EmbeddedCloudTest, ObjectsArePlayersOwnOrElseTheOperatorsWhoseKeysAreNeve
 
     EXPECT_EQ(CodeOf(PutObject("vm-json-park", "big", std::string(Cloud::kLargestObject + 1, 'x'))), "TooLarge");
     EXPECT_EQ(CodeOf(PutObject("vm-json-park", "big", std::string(Cloud::kLargestObject, 'x'))), "");
+}
+
+// A bucket whose objects are made on request makes each once, and fails for a key that its source has nothing for.
+TEST_F(EmbeddedCloudTest, AnOperatorsBucketMayMakeItsObjectsOnRequest) {
+    std::vector<std::string> asked;
+    OperatorObjects::Provide("made", [&asked](std::string_view key) -> std::optional<std::string> {
+        asked.emplace_back(key);
+        if (key.starts_with("no")) return std::nullopt;
+        return "made " + std::string(key);
+    });
+
+    EXPECT_EQ(Get("made", "a").value, "made a");
+    EXPECT_EQ(Get("made", "a").value, "made a");
+    EXPECT_EQ(Get("made", "none").error.code, "NotFound");
+    EXPECT_EQ(Get("other", "a").error.code, "NotFound");
+    EXPECT_EQ(CodeOf(PutObject("made", "b", "a player's")), "AccessDenied");
+    EXPECT_EQ(Get("made", "b").value, "made b");
+    EXPECT_THAT(asked, ElementsAre("a", "none", "b"));
 }
 
 TEST_F(EmbeddedCloudTest, TheServerTimeIsTheLaunchsClockInMilliseconds) {

@@ -9,6 +9,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 #include "services/cloud/embedded/EmbeddedStore.h"
+#include "services/cloud/embedded/OperatorObjects.h"
 
 namespace velmora {
 namespace {
@@ -117,6 +118,7 @@ void EmbeddedCloud::GetObject(std::string bucket, std::string key, BytesDone don
                 return std::move(*bytes);
             }
         }
+        if (std::optional<std::string> bytes = made(bucket, key)) return std::move(*bytes);
         fail("NotFound", fmt::format("there is no object {} in {}", key, bucket));
     });
 }
@@ -128,10 +130,22 @@ void EmbeddedCloud::PutObject(std::string bucket, std::string key, std::string b
         if (bytes.size() > kLargestObject)
             fail("TooLarge", fmt::format("{} bytes is too large an object", bytes.size()));
         // A bucket that the operators fill is theirs alone, as a deployment's rights have it.
-        if (isPlainFileName(bucket) && std::filesystem::is_directory(operators_ / bucket))
+        const bool isShipped = isPlainFileName(bucket) && std::filesystem::is_directory(operators_ / bucket);
+        if (isShipped || OperatorObjects::Find(bucket))
             fail("AccessDenied", fmt::format("{} is the operators' bucket", bucket));
         store().PutObject(bucket, key, bytes, contentType);
     });
+}
+
+// Each is made once in a launch, and kept; one that can't be made is asked for again next time.
+std::optional<std::string> EmbeddedCloud::made(const std::string& bucket, const std::string& key) {
+    const OperatorObjects::Source* source = OperatorObjects::Find(bucket);
+    if (!source) return std::nullopt;
+    const std::pair name{bucket, key};
+    if (const auto kept = made_.find(name); kept != made_.end()) return kept->second;
+    std::optional<std::string> bytes = (*source)(key);
+    if (!bytes || bytes->size() > kLargestObject) return std::nullopt;
+    return made_.emplace(name, std::move(*bytes)).first->second;
 }
 
 // The reply is a flat object whose second member is the time, as the game reads it.

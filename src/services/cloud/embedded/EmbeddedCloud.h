@@ -1,6 +1,6 @@
 // The cloud on this machine, for play without an account: tables and objects in one SQLite file ("cloud.sqlite" in its
-// folder), which the launches of several players may share at once, the operators' objects that ship with the game,
-// and the one server function that the game calls.
+// folder), which the launches of several players may share at once, the operators' objects that ship with the game
+// or are made on request (OperatorObjects), and the one server function that the game calls.
 //
 // A request waits in a queue and is carried out in the next frame's poll, so that a run repeats exactly. Without a
 // network every request fails with "Network", as the real one would.
@@ -8,7 +8,11 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "services/cloud/Cloud.h"
 
@@ -47,13 +51,16 @@ private:
     template <class T>
     void queue(std::function<void(CloudResult<T>)> done, Work<T> work);
     void answerRequests();
+    // The object of an operators' bucket whose objects are made on request.
+    std::optional<std::string> made(const std::string& bucket, const std::string& key);
     EmbeddedStore& store();
 
     const Path folder_;
     const Path operators_;
     const std::vector<CloudTable> tables_;
-    std::unique_ptr<EmbeddedStore> store_;  // made on first use
-    std::deque<Request> requests_;          // oldest first
+    std::unique_ptr<EmbeddedStore> store_;                             // made on first use
+    std::deque<Request> requests_;                                     // oldest first
+    std::map<std::pair<std::string, std::string>, std::string> made_;  // by bucket and key
 };
 
 }  // namespace velmora
