@@ -37,6 +37,7 @@
 #include "scenes/screens/SettingsScreen.h"
 #include "scenes/screens/SkateScreen.h"
 #include "scenes/screens/TermsScreen.h"
+#include "scenes/screens/TrickBattleScreen.h"
 #include "scenes/screens/TrickRows.h"
 #include "scenes/screens/TrickScreen.h"
 #include "scenes/screens/VisitorScreen.h"
@@ -71,6 +72,7 @@ void addScreens(Scene& scene, UIController& controller, ProgressManager& progres
     AddReplayScreen(scene, controller, progress);
     AddMainMenu(scene, controller);
     AddTrickScreen(scene, controller);
+    AddTrickBattlePanel(scene, controller);
     AddHeader(scene, controller);
     AddOutfitScreen(scene, controller);
     AddExchangeScreen(scene, controller);
