@@ -266,8 +266,8 @@ bool UIBattle::IsShowEntryList() const {
 }
 
 void UIBattle::SetColor(int row, Color color) {
-    if (row < 0 || row > std::min(DB::instance().NumBtlPlayers, kTen) - 1) return;
-    for (Label* text : {txRanks[row].Get(), txNames[row].Get(), txScores[row].Get()}) text->color = color;
+    if (row < 1 || row > std::min(DB::instance().NumBtlPlayers, kTen)) return;
+    for (Label* text : {txRanks[row - 1].Get(), txNames[row - 1].Get(), txScores[row - 1].Get()}) text->color = color;
 }
 
 void UIBattle::ShowBump(const std::string& me, const std::string& meNum, const std::string& you,
