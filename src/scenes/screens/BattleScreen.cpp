@@ -86,15 +86,16 @@ void addShared(Widget& root, UIBattle& overlay) {
 }
 
 void addClock(Widget& root, TimeManager& clock) {
-    // Beside the HUD's score, and in three against three over the middle, clear of the side bars.
+    // Beside the HUD's score. In three against three a little further in, where a wide screen's shift brings it back.
     const Placement kBeside = Placement::At(anchor::kTopLeft, {kEdge + 320, -40}, {220, 116});
     Widget& timer = AddPlate(root, "timer", kBeside, {theme::kGlass, kPill});
     AddIcon(timer, Placement::At(anchor::kLeft, {18, 0}, Vec2(56)), Icon::Timer, 50, theme::kCyan);
     clock.txLastSec =
         AddLabel(timer, Placement::Inset(80, 6, 20, 6), "60", {80, Typeface::Heavy, kWhite, anchor::kRight});
     clock.goTimer = Hidden(timer);
-    clock.rectLocatorTeam =
-        root.AddChild("locatorTeam", {anchor::kTop, anchor::kTop, kBeside.pivot, {-110, -40}, kBeside.size});
+    Placement team = kBeside;
+    team.position.x += 75;
+    clock.rectLocatorTeam = root.AddChild("locatorTeam", team);
 
     clock.txCountDown = AddLabel(root, Placement::At(anchor::kCenter, {0, 80}, {900, 300}), "",
                                  {260, Typeface::Heavy, kWhite, anchor::kCenter, false, 1, 10, theme::kNavy});
@@ -297,7 +298,7 @@ void addResultThree(Widget& root, UIBattle& overlay) {
                          {64, Typeface::Heavy, kWhite, edge, false, 1, 5, theme::kNavy});
         wl = AddLabel(panel, Placement::At(anchor::kTop, {(isOwn ? -1 : 1) * 400.f, -60}, {400, 80}), "",
                       {64, Typeface::Heavy, color});
-        Label& icon = AddIcon(panel, Placement::At(anchor::kTop, {(isOwn ? -1 : 1) * 400.f - 250, -60}, Vec2(80)),
+        Label& icon = AddIcon(panel, Placement::At(anchor::kTop, {(isOwn ? -1 : 1) * 400.f - 190, -60}, Vec2(80)),
                               Icon::Trophy, 72, theme::kGold);
         crown = Hidden(icon);
     };
