@@ -106,8 +106,8 @@ void addClock(Widget& root, TimeManager& clock) {
 
 void addStandings(Widget& root, UIBattle& overlay) {
     constexpr Vec2 kLine{360, 38};
-    constexpr float kPitch = 41;
-    Widget& list = root.AddChild("rankList", Placement::At(anchor::kTopLeft, {kEdge, -300}, {kLine.x, 10 * kPitch}));
+    constexpr float kPitch = 40;
+    Widget& list = root.AddChild("rankList", Placement::At(anchor::kTopLeft, {kEdge, -286}, {kLine.x, 10 * kPitch}));
     overlay.goRankList = list.Owner();
     for (int k = 0; k < 10; ++k) {
         Widget& line = AddPlate(list, fmt::format("row{}", k), Placement::At(anchor::kTopLeft, {0, -k * kPitch}, kLine),
