@@ -226,6 +226,7 @@ void addSideBar(Widget& root, const char* name, float top, Color color, const Si
     Widget& bar = AddPlate(root, name, {anchor::kTopLeft, anchor::kTopLeft, anchor::kLeft, {kEdge + 170, top}, {1, 50}},
                            {color, 10, 0, color.Shaded(0.7f)});
     side.bar = bar;
+    Hidden(bar);  // until the battle starts
     side.total = AddLabel(bar, {anchor::kLeft, anchor::kLeft, anchor::kRight, {-12, 0}, {160, 56}}, "0",
                           {44, Typeface::Heavy, color, anchor::kRight, false, 1, 5, theme::kNavy});
 
