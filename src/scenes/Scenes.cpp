@@ -40,6 +40,7 @@
 #include "scenes/screens/SettingsScreen.h"
 #include "scenes/screens/SkateScreen.h"
 #include "scenes/screens/TermsScreen.h"
+#include "scenes/screens/TrickBattleScreen.h"
 #include "scenes/screens/TrickRows.h"
 #include "scenes/screens/TrickScreen.h"
 #include "scenes/screens/VisitorScreen.h"
@@ -83,6 +84,7 @@ void addScreens(Scene& scene, UIController& controller, ProgressManager& progres
     AddReplayScreen(scene, controller, progress);
     AddMainMenu(scene, controller);
     AddTrickScreen(scene, controller);
+    AddTrickBattlePanel(scene, controller);
     AddHeader(scene, controller);
     AddOutfitScreen(scene, controller);
     AddExchangeScreen(scene, controller);

@@ -87,6 +87,7 @@ public:
     void LoadEntryThumbnail();
     void ShowEntryList(bool show);
     bool IsShowEntryList() const;
+    // Row from 1, as SetList's.
     void SetColor(int row, Color color);
     void ShowBump(const std::string& me, const std::string& meNum, const std::string& you, const std::string& youNum,
                   int result);

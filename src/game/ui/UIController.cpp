@@ -21,6 +21,7 @@
 #include "game/ui/UIHeader.h"
 #include "game/ui/UIMainMenu.h"
 #include "game/ui/UIMissionPark.h"
+#include "game/ui/UITrickBattle.h"
 #include "services/ads/HouseAds.h"
 
 namespace velmora {
@@ -45,8 +46,10 @@ void UIController::Init(Skater& s) {
     uiMainMenu->Init();
     uiHeader->Init();
     uiEditTrick->Init();
-    if (DB::instance().gameMode != DB::GameMode::TOLL) uiEditPark->Init();
-    // TODO(UITrickBattle): outside the amusement park, Init.
+    if (DB::instance().gameMode != DB::GameMode::TOLL) {
+        uiEditPark->Init();
+        uiTrickBattle->Init();
+    }
     OpenSkate();
     initAds();
 }
@@ -87,7 +90,7 @@ void UIController::toMain() {
     cameraController->SetMenuPosition();
     skater->PoseOnMenu(false);
     skater->sound->stop();
-    // TODO(UITrickBattle): clear prebtl.
+    prebtl = false;
 }
 
 void UIController::OpenEditTrick(bool isOpen) {
@@ -166,8 +169,8 @@ bool UIController::IsMenuToSkater() const {
 }
 
 bool UIController::IsTrickShow() const {
-    // TODO(UITrickBattle): or that panel is shown.
-    return DB::instance().gameMode != DB::GameMode::BATTLE && uiEditTrick->IsActive();
+    const bool isEntryShown = uiTrickBattle && uiTrickBattle->IsActive();
+    return DB::instance().gameMode != DB::GameMode::BATTLE && (uiEditTrick->IsActive() || isEntryShown);
 }
 
 }  // namespace velmora

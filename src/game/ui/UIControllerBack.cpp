@@ -17,6 +17,7 @@
 #include "game/ui/UIMissionPark.h"
 #include "game/ui/UIOtherPark.h"
 #include "game/ui/UISetting.h"
+#include "game/ui/UITrickBattle.h"
 #include "game/ui/UIVisitor.h"
 
 namespace velmora {
@@ -37,7 +38,10 @@ void UIController::back() {
 
     if (uiEditTrick->IsActive()) return closeEditTrick();
 
-    // TODO(UITrickBattle): close the battle entry.
+    if (uiTrickBattle->IsActive()) {
+        uiTrickBattle->ShowTrickBattle(false);
+        return toMain();
+    }
     if (uiMissionPark->IsActive()) return closeMissions();
     if (uiOtherPark->IsActive()) return closeOtherParks();
     if (uiEditPark->IsActive()) return uiEditPark->BackAction();
@@ -73,8 +77,7 @@ void UIController::closeEditTrick() {
     DB::instance().dbTrick->SaveQueueTricks();
     uiEditTrick->SaveAM();
     uiEditTrick->ShowTrick(false);
-    // TODO(UITrickBattle): with prebtl, reopen the battle entry instead.
-    toMain();
+    prebtl ? OpenTrickBattle(true) : toMain();
 }
 
 void UIController::closeMissions() {

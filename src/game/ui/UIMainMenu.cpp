@@ -17,6 +17,7 @@
 #include "game/ui/UIEx.h"
 #include "game/ui/UIHeader.h"
 #include "game/ui/UISetting.h"
+#include "game/ui/UITrickBattle.h"
 #include "game/ui/UIVisitor.h"
 
 namespace velmora {
@@ -40,7 +41,7 @@ void UIMainMenu::Init() {
     btnEditPark->onClick.Add(this, &UIMainMenu::ToEditPark);
     btnGoMission->onClick.Add(this, &UIMainMenu::ToGoMission);
     btnGoOther->onClick.Add(this, &UIMainMenu::toGoOtherPark);
-    btnGoOnline->SetInteractable(false);  // TODO(UITrickBattle): toOnlineBattle, with EnterBattle as its ActGoBattle.
+    btnGoOnline->onClick.Add(this, &UIMainMenu::toOnlineBattle);
     btnVisitor->onClick.Add(this, &UIMainMenu::toVisitor);
 
     const DB& db = DB::instance();
@@ -49,6 +50,14 @@ void UIMainMenu::Init() {
     btnVisitor->Owner().SetActive(db.CurrentVisitor >= 1);
     SetExOnBtn();
     if (db.IsWide) rectSide->position.x += 0.7f * db.WideMargin;
+
+    if (UITrickBattle* entry = uiController->uiTrickBattle) {
+        entry->ActGoBattle = [this] { EnterBattle(); };
+        entry->ActEditTrick = [this] {
+            uiController->OpenTrickBattle(false);
+            uiController->OpenEditTrick(true);
+        };
+    }
 }
 
 void UIMainMenu::ShowBtns(bool isShow) {
@@ -145,6 +154,12 @@ void UIMainMenu::toGoOtherPark() {
     ShowBtns(false);
     uiController->OpenOtherPark();
     if (DB::instance().gameMode == DB::GameMode::OTHERPARK) DB::instance().connect->SaveVisit();
+}
+
+void UIMainMenu::toOnlineBattle() {
+    if (DB::instance().gameMode == DB::GameMode::OTHERPARK) DB::instance().connect->SaveVisit();
+    uiController->OpenTrickBattle(true);
+    ShowBtns(false);
 }
 
 void UIMainMenu::ToGoMission() {

@@ -52,6 +52,7 @@ private:
     void toGoMyPark();
     void leavingARoomFirst(Action then);
     void toGoOtherPark();
+    void toOnlineBattle();
     void toClass();
     void toSetting();
     void toVisitor();

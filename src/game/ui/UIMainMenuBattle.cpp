@@ -10,6 +10,7 @@
 #include "game/ui/UIDialog.h"
 #include "game/ui/UIHeader.h"
 #include "game/ui/UIMainMenu.h"
+#include "game/ui/UITrickBattle.h"
 
 namespace velmora {
 
@@ -43,14 +44,14 @@ void UIMainMenu::resetBattleCount() {
     const auto reset = [&] {
         db.CountBattle = 1;
         uiController->uiHeader->ResetHeaderInfo();
-        // TODO(UITrickBattle): SetCountBattle.
+        uiController->uiTrickBattle->SetCountBattle();
         dialog.PutDialogOk(Localized("Battle count has been reset.", "バトル回数がリセットされました"));
     };
     db.PayX(kPrice, true, reset, [&dialog] { dialog.PutDialogFailed(); });
 }
 
 void UIMainMenu::prepareBattle() {
-    // TODO(UITrickBattle): close the battle panel.
+    uiController->OpenTrickBattle(false);
     if (!Device::Current().networkReachable) return uiController->dialog->PutDialogFailed();
     uiController->dialog->PutDialogLoading();
     if (GameRooms().IsIdle()) return goBattle();

@@ -104,6 +104,21 @@ UITrickBar& MakeTrickBar(Widget& row) {
     return bar;
 }
 
+UITrickBar& MakeTrickChip(Widget& row) {
+    auto& bar = row.Add<UITrickBar>();
+    bar.btn = makeCard(row);
+    bar.goSelector = addHighlight(row);
+    bar.txType = AddLabel(row, Placement::At(anchor::kLeft, {12, 20}, {48, 32}), "", kTypeStyle);
+    bar.goOnList = Hidden(AddIcon(row, Placement::At(anchor::kLeft, {12, -22}, {48, 32}), Icon::Check, 28));
+    bar.txName = AddLabel(row, strip(64, 96, 20, 40), "", {.size = 28, .align = anchor::kLeft});
+    bar.txScore = AddLabel(row, Placement::At(anchor::kRight, {-14, 20}, {80, 40}), "", kScoreStyle);
+    bar.txStar = AddLabel(row, Placement::At(anchor::kLeft, {64, -22}, {110, 30}), "",
+                          {20, Typeface::Bold, theme::kGold, anchor::kLeft});
+    bar.txLv = AddLabel(row, Placement::At(anchor::kLeft, {176, -22}, {70, 30}), "", kLevelStyle);
+    addLevelBar(row, strip(250, 16, -23, 8), bar);
+    return bar;
+}
+
 void RegisterTrickRows() {
     addPrefab(UIEditTrick::kBarPrefab, MakeTrickBar);
     addPrefab(UIEditTrick::kGetBarPrefab, makeTrickGetBar);
