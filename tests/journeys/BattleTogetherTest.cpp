@@ -34,8 +34,8 @@ protected:
     // From the own park through the menu's battle entry, answering the first battle's question.
     GameProcess& EnterBattle(std::string_view who, const std::string& button) {
         GameProcess& game = Launch(who);
-        for (const std::string widget :
-             {"UIController.BtnMenu", "UIMainMenu.btnGoOnline", "UITrickBattle." + button, "UIDialog.btnYes"})
+        for (const std::string& widget : std::vector<std::string>{"UIController.BtnMenu", "UIMainMenu.btnGoOnline",
+                                                                  "UITrickBattle." + button, "UIDialog.btnYes"})
             Tap(game, widget);
         EXPECT_TRUE(game.Until([](const json& state) { return state["scene"] == "BattlePark"; }, 30)) << who;
         return game;

@@ -148,7 +148,7 @@ TEST_P(BotsInAnArena, KeepRidingAndScoringAndTheBetterClassesScoreMore) {
     Until([] { return IsInRoom() && DB::instance().Skaters.size() == 1; }, 20, "the player's skater");
     EXPECT_EQ(DB::instance().NumParkBattle, GetParam());
     host.Disconnect();
-    Until([] { return Shows("GO!"); }, 150, "the start");
+    Until([this] { return Shows("GO!"); }, 150, "the start");
     ASSERT_EQ(DB::instance().Skaters.size(), 10u);
 
     std::array<Tally, kBots> tallies;
