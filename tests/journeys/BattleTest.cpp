@@ -78,8 +78,8 @@ protected:
 };
 
 TEST_F(Battles, TenSkatersFromTheMenuToTheOwnParkAgain) {
-    const int exBefore = DB::instance().CurrentEx;
     Enter("btnBattleTen");
+    const int exBefore = DB::instance().CurrentEx;
     EXPECT_EQ(DB::instance().NumBtlPlayers, 10);
     PlayTheBattle(10, "UIBattle.btnEnd");
     const int rank = Battle().rankMine;

@@ -42,14 +42,15 @@ using Properties = std::map<std::string, Value, std::less<>>;
 
 // What a client may send, and so what the server takes, at most.
 struct Limits {
-    static constexpr std::size_t kPacket = 4096;    // bytes of one message
-    static constexpr std::size_t kText = 512;       // bytes of one text: a name, a method, a string value
-    static constexpr std::size_t kValues = 16;      // arguments of a call, elements of a stream
-    static constexpr std::size_t kProperties = 16;  // keys of a room
-    static constexpr int kObjectsPerActor = 32;     // networked objects that a player owns at once
-    static constexpr int kRoomObjects = 32;         // objects that a room owns
-    static constexpr int kMessagesPerSecond = 200;  // over a second, with as many again in a burst
-    static constexpr int kLargestRoom = 16;         // players
+    static constexpr std::size_t kPacket = 16384;       // bytes of one message
+    static constexpr std::size_t kText = 512;           // bytes of one text: a name, a method, an argument
+    static constexpr std::size_t kPropertyText = 8192;  // bytes of a room property's text, such as a roster
+    static constexpr std::size_t kValues = 16;          // arguments of a call, elements of a stream
+    static constexpr std::size_t kProperties = 16;      // keys of a room
+    static constexpr int kObjectsPerActor = 32;         // networked objects that a player owns at once
+    static constexpr int kRoomObjects = 32;             // objects that a room owns
+    static constexpr int kMessagesPerSecond = 200;      // over a second, with as many again in a burst
+    static constexpr int kLargestRoom = 16;             // players
 };
 
 enum class ClientState {

@@ -89,7 +89,7 @@ public:
     void operator()(std::string& v) {
         std::uint16_t size = 0;
         raw(&size, sizeof size);
-        if (size > Limits::kText) throw Malformed{};
+        if (size > textLimit) throw Malformed{};
         v.resize(size);
         raw(v.data(), size);
     }
@@ -135,7 +135,9 @@ public:
             std::string key;
             (*this)(key);
             Value value;
+            textLimit = Limits::kPropertyText;
             (*this)(value);
+            textLimit = Limits::kText;
             if (!properties.emplace(std::move(key), std::move(value)).second) throw Malformed{};
         }
     }
@@ -144,6 +146,7 @@ public:
     void element(T& item);
 
 private:
+    std::size_t textLimit = Limits::kText;  // a property's value may be longer
     std::span<const std::uint8_t> in_;
     std::size_t at_ = 0;
 };
