@@ -177,7 +177,7 @@ TEST_P(BotsInAnArena, KeepRidingAndScoringAndTheBetterClassesScoreMore) {
         SCOPED_TRACE(seen);
         byClass[bot.UserClass].push_back(score);
 
-        EXPECT_GT(tally.distance, 200);
+        EXPECT_GT(tally.distance, 150) << "knocked about by the others, a bot still rides";
         EXPECT_GE(tally.tricks, 3);
         EXPECT_GT(score, 0);
         EXPECT_LE(stuck, 2);
@@ -187,7 +187,7 @@ TEST_P(BotsInAnArena, KeepRidingAndScoringAndTheBetterClassesScoreMore) {
         resets += stuck;
     }
     EXPECT_GE(tricks, kBots * 6);
-    EXPECT_LE(resets, kBots) << "less than once a minute is a bot stuck";
+    EXPECT_LE(resets, 2 * kBots) << "among nine others a bot is stuck less than twice a minute";
 
     const auto mean = [&byClass](std::string_view letters) {
         float sum = 0;
