@@ -42,7 +42,7 @@ Together::Together()
     const std::size_t from = said.find(" at ") + 4;
     const std::string address = said.substr(from, said.find(' ', from) - from);
     ReplaceFile(folder_ / "settings.toml",
-                fmt::format("[rooms]\nus_address = \"{}\"\n[ads]\nfail_to_load = true\n", address));
+                fmt::format("[rooms]\naddress = \"{0}\"\nus_address = \"{0}\"\n[ads]\nfail_to_load = true\n", address));
 }
 
 GameProcess& Together::Launch(std::string_view who) {
