@@ -97,9 +97,12 @@ void UIBattle::Init() {
     CallLater("showLeave", kLeaveAfter, [this] { show(btnLeave.Get(), true); });
 }
 
+// The back key that closes a dialog does only that, whichever of the two hears it first.
 void UIBattle::onFrame() {
-    if (!Input::Current().KeyDown(Key::Back)) return;
-    if (!uiController->dialog->IsDialogActive() && isShown(btnLeave.Get())) leaveBattle();
+    const bool wasDialog = std::exchange(isDialog_, uiController->dialog->IsDialogActive());
+    if (!Input::Current().KeyDown(Key::Back) || wasDialog || isDialog_) return;
+    if (isShown(btnLeave.Get())) leaveBattle();
+    isDialog_ = uiController->dialog->IsDialogActive();
 }
 
 void UIBattle::leaveBattle() {

@@ -106,6 +106,7 @@ private:
 
     std::map<std::string, Handle<Picture>> dicImgThms;  // user name -> the face shown for that skater
     float rmot = 0;                                     // enlargement of the who-scored face
+    bool isDialog_ = false;                             // a dialog was open at the last frame
 };
 
 }  // namespace velmora

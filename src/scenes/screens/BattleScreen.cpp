@@ -237,10 +237,10 @@ void addSideBar(Widget& root, const char* name, float top, Color color, const Si
     frame.Add<Plate>(PlateStyle{color, kPill, /*stroke=*/3});
     side.whoFrame = frame;
     Widget& faceFrame =
-        AddPlate(frame, "faceFrame", Placement::CenteredAt(anchor::kLeft, {6, 0}, Vec2(64)), {color, 14});
+        AddPlate(frame, "faceFrame", Placement::CenteredAt(anchor::kLeft, {30, 0}, Vec2(64)), {color, 14});
     side.whoFaceFrame = faceFrame;
     side.whoFace = faceFrame.AddChild("picture", Placement::Fill(4)).Add<Picture>();
-    side.whoScore = AddLabel(frame, Placement::Inset(44, 0, 12, 0), "", {34, Typeface::Heavy, theme::kGold});
+    side.whoScore = AddLabel(frame, Placement::Inset(64, 0, 12, 0), "", {34, Typeface::Heavy, theme::kGold});
 }
 
 void addTeamBars(Widget& root, UIBattle& overlay) {
