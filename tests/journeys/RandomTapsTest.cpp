@@ -29,9 +29,7 @@ protected:
         // The back key asks to quit whenever nothing else is open, also behind a mission's result.
         if (IsAskedToQuit()) return void(Play("tap UIDialog.btnNo"));
         const auto point = [this] { return fmt::format("{} {}", dice.Range(0, 1280), dice.Range(0, 720)); };
-        std::vector<std::string> widgets = Play("state")["widgets"];
-        // TODO(BattleManager): the battle scene, which these two load; until then they would leave the park for none.
-        std::erase_if(widgets, [](const std::string& w) { return w.starts_with("UITrickBattle.btnBattle"); });
+        const std::vector<std::string> widgets = Play("state")["widgets"];
         const float roll = dice.Value();
 
         if (roll < 0.7f && !widgets.empty()) {

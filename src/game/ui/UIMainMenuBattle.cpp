@@ -69,7 +69,7 @@ void UIMainMenu::goBattle() {
     db.gameMode = DB::GameMode::BATTLE;
     uiController->dialog->RemoveDialogLoading();
     uiController->ResetAd();
-    Scene::Load("BattlePark");  // TODO(BattleManager): the scene itself.
+    Scene::Load("BattlePark");
 }
 
 }  // namespace velmora
