@@ -34,7 +34,7 @@ using ModeCamera = CameraController::ModeCamera;
 
 constexpr Color kOwnSide{0, 0.7f, 1, 1};
 constexpr Color kOtherSide{1, 0, 0, 1};
-constexpr float kTeamNameSize = 45;
+constexpr float kTeamNameSize = 0.45f;  // m: a quarter taller than a name tag's usual size
 constexpr int kTeamExReward = 10;
 constexpr int kTeamScaleFloor = 60000;  // the trick totals below which the team displays are scaled up
 constexpr float kLineUpSpacing = 1.5f;

@@ -1,13 +1,16 @@
 // UIController: the menu's battle entry, and the battle scene's screens.
 #include <fmt/core.h>
 
+#include "engine/widgets/Button.h"
 #include "game/data/DB.h"
 #include "game/data/Language.h"
+#include "game/modes/ProgressManager.h"
 #include "game/replay/CameraController.h"
 #include "game/skater/Skater.h"
 #include "game/ui/UIBattle.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
+#include "game/ui/UISkate.h"
 #include "game/ui/UITrickBattle.h"
 
 namespace velmora {
@@ -28,6 +31,9 @@ void UIController::ShowBattleUI() {
     const DB& db = DB::instance();
     uiBattle->Owner().SetActive(true);
     ShowSkateUI(true);
+    // A battle has no menu to go to and keeps no replay: the way out is the battle's own leave button.
+    BtnMenu->Owner().SetActive(false);
+    progressManager->goCanvasSkate->Require<UISkate>().ShowReplayBtns(false);
     if (db.CurrentRankHistory == kNoBattleYet) return CallLater("putExplain", kExplainAfter, &UIController::putExplain);
     if (db.CountBattle % 2 == 0) RequestInterstitial(0, false);
 }
