@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "game/data/DB.h"
 #include "game/modes/BattleManager.h"
+#include "game/modes/ProgressManager.h"
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterScore.h"
 #include "journeys/Journey.h"
@@ -100,7 +101,8 @@ TEST_F(Battles, ThreeAgainstThreeFromTheMenuToTheOwnParkAgain) {
     EXPECT_TRUE(Shows("W I N"));
     EXPECT_TRUE(Shows("LOSE"));
     const auto& skaters = DB::instance().Skaters;
-    const auto own = std::ranges::find(skaters, &Player(), [](const Handle<Skater>& s) { return s.Get(); });
+    const Skater* mine = Scene::Current().FindComponent<ProgressManager>()->skater.Get();
+    const auto own = std::ranges::find(skaters, mine, [](const Handle<Skater>& s) { return s.Get(); });
     const bool ownSideLow = own - skaters.begin() < 3;
     const bool won = ownSideLow == (battle.scoreMyTeam > battle.scoreOtherTeam);
     EXPECT_EQ(battle.AddEx, won ? 10 : 0);

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
 #include "game/data/DB.h"
 #include "game/modes/MissionManager.h"
 #include "game/skater/Skater.h"
@@ -21,7 +22,7 @@ protected:
     // A mission counts down, runs or has just finished, and has no buttons yet.
     static bool IsAttemptTimed() {
         using enum MissionManager::PhaseMission;
-        const MissionManager::PhaseMission phase = Player().uiController->missionManager->CurrentPhase;
+        const MissionManager::PhaseMission phase = Scene::Current().FindComponent<MissionManager>()->CurrentPhase;
         return phase == COUNT || phase == ONTIME || phase == FINISH;
     }
 
@@ -47,12 +48,12 @@ protected:
         }
     }
 
-    // Whatever is open: by the back key, by saying yes but not to quitting, and through a mission's screens. The park
-    // editor's back key undoes every step first, so it is left by its own button.
+    // Whatever is open: by the back key, by saying yes but not to quitting, and through a mission's or a battle's
+    // screens. The park editor's back key undoes every step first, so it is left by its own button.
     void Leave() {
-        constexpr const char* kMissionSteps[] = {"MissionManager.btnToNo", "MissionManager.btnEnd",
-                                                 "MissionManager.btnAchieve", "MissionManager.btnNext",
-                                                 "UIEditPark.btnEnd"};
+        constexpr const char* kMissionSteps[] = {
+            "MissionManager.btnToNo", "MissionManager.btnEnd", "MissionManager.btnAchieve", "MissionManager.btnNext",
+            "UIEditPark.btnEnd",      "UIBattle.btnEnd",       "UIBattle.t_btnEnd"};
         for (int tries = 0; tries < 30 && !IsSkating(); ++tries) {
             const auto step = std::ranges::find_if(kMissionSteps, [this](const char* w) { return CanTap(w); });
             if (IsAskedToQuit()) {
@@ -81,7 +82,8 @@ TEST_P(RandomTaps, NeverThrowOverspendOrTrapThePlayer) {
     db.AddExNum(700);
     db.AddX(60, true);
 
-    for (int act = 1; act <= 1000; ++act) {
+    // Enough that the battles, which take a hundred acts each, leave time for every other screen.
+    for (int act = 1; act <= 1500; ++act) {
         // In the park, the back key would ask to quit.
         // While a mission's clock runs, there is no menu button.
         if (!IsSkating()) {
