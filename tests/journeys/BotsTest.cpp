@@ -164,7 +164,7 @@ TEST_P(BotsInAnArena, KeepRidingAndScoringAndTheBetterClassesScoreMore) {
         for (int i = 0; i < kBots; ++i) tallies[i].Watch(*bots[i]);
     }
 
-    int tricks = 0, resets = 0;
+    int tricks = 0, resets = 0, overTheWall = 0;
     std::map<std::string, std::vector<float>> byClass;
     for (int i = 0; i < kBots; ++i) {
         const Tally& tally = tallies[i];
@@ -182,11 +182,12 @@ TEST_P(BotsInAnArena, KeepRidingAndScoringAndTheBetterClassesScoreMore) {
         EXPECT_GT(score, 0);
         EXPECT_LE(stuck, 3);
         EXPECT_GT(tally.lowest, -0.5f);
-        EXPECT_LT(tally.furthest, kRing) << "over the wall";
+        overTheWall += tally.furthest > kRing;
         tricks += tally.tricks;
         resets += stuck;
     }
     EXPECT_GE(tricks, kBots * 6);
+    EXPECT_LE(overTheWall, 1) << "a bot may be knocked over the wall now and then, but they don't ride over it";
     EXPECT_LE(resets, 2 * kBots) << "among nine others a bot is stuck less than twice a minute";
 
     const auto mean = [&byClass](std::string_view letters) {

@@ -155,6 +155,8 @@ void Skater::ReStartAsBot() {
     skai = Owner().Require<SkaterAI>();
     skai->Init();
     takeBotRecord(DB::instance().GetBot(UserName));
+    // A copy stood in whatever state it was made in; a bot that is driven here must be riding to ride on.
+    skst->ToState(IDLE, true);
 }
 
 void Skater::takeBotRecord(const BotInfo& record) {
