@@ -106,6 +106,9 @@ TEST_F(BattleTogether, EachMasterThatIsKilledLeavesTheNextToFinish) {
     ASSERT_TRUE(last.Until([](const json& s) { return Shows(s, "GO!"); }, 30)) << "the start";
     players[2]->Play("wait 10");
     players[2]->Kill();
+    // The server notices a game that has gone only when it stays silent; from then on the last one drives the bots.
+    for (int i = 0; i < 300 && RoomsLog().find(ids[2] + " left") == std::string::npos; ++i) last.Play("wait 0.1");
+    ASSERT_NE(RoomsLog().find(ids[2] + " left"), std::string::npos) << RoomsLog();
 
     // The bots ride on: ten seconds later they are somewhere else.
     const json before = last.State();
