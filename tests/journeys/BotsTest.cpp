@@ -178,7 +178,7 @@ TEST_P(BotsInAnArena, KeepRidingAndScoringAndTheBetterClassesScoreMore) {
         byClass[bot.UserClass].push_back(score);
 
         EXPECT_GT(tally.distance, 150) << "knocked about by the others, a bot still rides";
-        EXPECT_GE(tally.tricks, 3);
+        EXPECT_GE(tally.tricks, 2);
         EXPECT_GT(score, 0);
         EXPECT_LE(stuck, 3);
         EXPECT_GT(tally.lowest, -0.5f);

@@ -172,7 +172,8 @@ void SkaterAI::stepOnTheGround() {
 
 void SkaterAI::watchForBeingStuck() {
     constexpr float kPatience = 2.5f;  // s
-    if (skater_->Rigi->Speed() >= 2) {
+    // Going somewhere, that is: a bot that hops on the spot, against a step that it can't climb, is stuck too.
+    if (Length(skater_->GetHorizVelocity()) >= 2) {
         if (cntStopping_ > 0) cntStopping_ -= Time::Delta();
         return;
     }
