@@ -31,14 +31,19 @@ std::string winnerOf(const Standings& standings) {
 
 class BattleTogether : public Together {
 protected:
-    // From the own park through the menu's battle entry, answering the first battle's question.
-    GameProcess& EnterBattle(std::string_view who, const std::string& button) {
+    // A player's game, at the menu's battle entry. Every player is ready before the first goes in, as friends who
+    // meet for a battle are: a room that waits for somebody slow fills with bots and closes.
+    GameProcess& Ready(std::string_view who) {
         GameProcess& game = Launch(who);
-        for (const std::string& widget : std::vector<std::string>{"UIController.BtnMenu", "UIMainMenu.btnGoOnline",
-                                                                  "UITrickBattle." + button, "UIDialog.btnYes"})
-            Tap(game, widget);
-        EXPECT_TRUE(game.Until([](const json& state) { return state["scene"] == "BattlePark"; }, 30)) << who;
+        for (const char* widget : {"UIController.BtnMenu", "UIMainMenu.btnGoOnline"}) Tap(game, widget);
         return game;
+    }
+
+    // Into the battle of that button, answering the first battle's question, until the player is in its room.
+    static void Go(GameProcess& game, const std::string& button) {
+        Tap(game, "UITrickBattle." + button);
+        Tap(game, "UIDialog.btnYes");
+        EXPECT_TRUE(game.Until([](const json& s) { return s["scene"] == "BattlePark" && !s["skaters"].empty(); }, 60));
     }
 
     // Until the game lists all these players.
@@ -72,17 +77,19 @@ protected:
 };
 
 TEST_F(BattleTogether, TwoGamesAndTheirBotsEndATenSkaterBattleAlike) {
-    GameProcess& a = EnterBattle("A", "btnBattleTen");
-    ASSERT_TRUE(a.Until([](const json& s) { return !s["skaters"].empty(); }, 30));
-    GameProcess& b = EnterBattle("B", "btnBattleTen");
+    GameProcess& a = Ready("A");
+    GameProcess& b = Ready("B");
+    Go(a, "btnBattleTen");
+    Go(b, "btnBattleTen");
     ASSERT_TRUE(Sees(a, {IdOf(a), IdOf(b)})) << RoomsLog();
     ExpectTheSameEnd(a, b, "UIBattle.btnEnd", 10);
 }
 
 TEST_F(BattleTogether, TwoGamesAndTheirBotsEndAThreeAgainstThreeBattleAlike) {
-    GameProcess& a = EnterBattle("A", "btnBattleThree");
-    ASSERT_TRUE(a.Until([](const json& s) { return !s["skaters"].empty(); }, 30));
-    GameProcess& b = EnterBattle("B", "btnBattleThree");
+    GameProcess& a = Ready("A");
+    GameProcess& b = Ready("B");
+    Go(a, "btnBattleThree");
+    Go(b, "btnBattleThree");
     ASSERT_TRUE(Sees(a, {IdOf(a), IdOf(b)})) << RoomsLog();
     ExpectTheSameEnd(a, b, "UIBattle.t_btnEnd", 6);
 }
@@ -91,10 +98,8 @@ TEST_F(BattleTogether, TwoGamesAndTheirBotsEndAThreeAgainstThreeBattleAlike) {
 // becomes the master each time, and finishes with the bots still riding.
 TEST_F(BattleTogether, EachMasterThatIsKilledLeavesTheNextToFinish) {
     std::vector<GameProcess*> players;
-    for (const char* who : {"A", "B", "C", "D"}) {
-        players.push_back(&EnterBattle(who, "btnBattleTen"));
-        ASSERT_TRUE(players.back()->Until([](const json& s) { return !s["skaters"].empty(); }, 30));
-    }
+    for (const char* who : {"A", "B", "C", "D"}) players.push_back(&Ready(who));
+    for (GameProcess* each : players) Go(*each, "btnBattleTen");
     GameProcess& last = *players.back();
     std::vector<std::string> ids;
     for (GameProcess* each : players) ids.push_back(IdOf(*each));
