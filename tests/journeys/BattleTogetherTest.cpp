@@ -1,6 +1,7 @@
 // Battles between players' games, each a process of its own, through a velmora-rooms of their own: the room's first
 // player is its master and drives the bots; every game must end with the same standings.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -39,11 +40,21 @@ protected:
         return game;
     }
 
-    // Into the battle of that button, answering the first battle's question, until the player is in its room.
+    // Into the battle of that button, answering the first battle's question.
     static void Go(GameProcess& game, const std::string& button) {
         Tap(game, "UITrickBattle." + button);
         Tap(game, "UIDialog.btnYes");
+    }
+    // Until the player is in the battle's room.
+    static void In(GameProcess& game) {
         EXPECT_TRUE(game.Until([](const json& s) { return s["scene"] == "BattlePark" && !s["skaters"].empty(); }, 60));
+    }
+    // The first makes the room; the others go in at once after it.
+    static void GoTogether(const std::vector<GameProcess*>& players, const std::string& button) {
+        Go(*players.front(), button);
+        In(*players.front());
+        for (std::size_t i = 1; i < players.size(); ++i) Go(*players[i], button);
+        for (GameProcess* each : players) In(*each);
     }
 
     // Until the game lists all these players.
@@ -79,8 +90,7 @@ protected:
 TEST_F(BattleTogether, TwoGamesAndTheirBotsEndATenSkaterBattleAlike) {
     GameProcess& a = Ready("A");
     GameProcess& b = Ready("B");
-    Go(a, "btnBattleTen");
-    Go(b, "btnBattleTen");
+    GoTogether({&a, &b}, "btnBattleTen");
     ASSERT_TRUE(Sees(a, {IdOf(a), IdOf(b)})) << RoomsLog();
     ExpectTheSameEnd(a, b, "UIBattle.btnEnd", 10);
 }
@@ -88,37 +98,43 @@ TEST_F(BattleTogether, TwoGamesAndTheirBotsEndATenSkaterBattleAlike) {
 TEST_F(BattleTogether, TwoGamesAndTheirBotsEndAThreeAgainstThreeBattleAlike) {
     GameProcess& a = Ready("A");
     GameProcess& b = Ready("B");
-    Go(a, "btnBattleThree");
-    Go(b, "btnBattleThree");
+    GoTogether({&a, &b}, "btnBattleThree");
     ASSERT_TRUE(Sees(a, {IdOf(a), IdOf(b)})) << RoomsLog();
     ExpectTheSameEnd(a, b, "UIBattle.t_btnEnd", 6);
 }
 
-// Four players: the master goes while the roster fills, the next during the line-up and the next in play. The last
-// becomes the master each time, and finishes with the bots still riding.
-TEST_F(BattleTogether, EachMasterThatIsKilledLeavesTheNextToFinish) {
-    std::vector<GameProcess*> players;
-    for (const char* who : {"A", "B", "C", "D"}) players.push_back(&Ready(who));
-    for (GameProcess* each : players) Go(*each, "btnBattleTen");
-    GameProcess& last = *players.back();
-    std::vector<std::string> ids;
-    for (GameProcess* each : players) ids.push_back(IdOf(*each));
-    ASSERT_TRUE(Sees(last, ids)) << RoomsLog();
+// The master's game is killed while the roster fills, during the line-up or in play: the other player's game becomes
+// the master and finishes the battle, with the bots still riding.
+enum class Moment { Waiting, LineUp, Play };
 
-    players[0]->Kill();  // while waiting
-    ASSERT_TRUE(last.Until([](const json& s) { return s["camera"] == "BATTLEPAUSE"; }, 120)) << "the line-up";
-    players[1]->Kill();
-    ASSERT_TRUE(last.Until([](const json& s) { return Shows(s, "GO!"); }, 30)) << "the start";
-    players[2]->Play("wait 10");
-    players[2]->Kill();
-    // The server notices a game that has gone only when it stays silent; from then on the last one drives the bots.
-    for (int i = 0; i < 300 && RoomsLog().find(ids[2] + " left") == std::string::npos; ++i) last.Play("wait 0.1");
-    ASSERT_NE(RoomsLog().find(ids[2] + " left"), std::string::npos) << RoomsLog();
+class MasterGoes : public BattleTogether, public testing::WithParamInterface<Moment> {};
 
+TEST_P(MasterGoes, AndTheOtherFinishesWithTheBotsRiding) {
+    GameProcess& master = Ready("A");
+    GameProcess& other = Ready("B");
+    GoTogether({&master, &other}, "btnBattleTen");
+    const std::string idMaster = IdOf(master);
+    ASSERT_TRUE(Sees(other, {idMaster, IdOf(other)})) << RoomsLog();
+
+    if (GetParam() != Moment::Waiting) {
+        ASSERT_TRUE(other.Until([](const json& s) { return s["camera"] == "BATTLEPAUSE"; }, 120)) << "the line-up";
+    }
+    if (GetParam() == Moment::Play) {
+        ASSERT_TRUE(other.Until([](const json& s) { return Shows(s, "GO!"); }, 30)) << "the start";
+        other.Play("wait 10");
+    }
+    master.Kill();
+    // The server notices a game that has gone only when it stays silent; from then on the other drives the bots.
+    for (int i = 0; i < 300 && RoomsLog().find(idMaster + " left") == std::string::npos; ++i) other.Play("wait 0.1");
+    ASSERT_NE(RoomsLog().find(idMaster + " left"), std::string::npos) << RoomsLog();
+
+    if (GetParam() != Moment::Play) {
+        ASSERT_TRUE(other.Until([](const json& s) { return Shows(s, "GO!"); }, 150)) << "the start, by the new master";
+    }
     // The bots ride on: ten seconds later they are somewhere else.
-    const json before = last.State();
-    last.Play("wait 10");
-    const json after = last.State();
+    const json before = other.State();
+    other.Play("wait 10");
+    const json after = other.State();
     int riding = 0, bots = 0;
     for (const json& bot : before["skaters"]) {
         if (!bot["bot"].get<bool>()) continue;
@@ -126,11 +142,18 @@ TEST_F(BattleTogether, EachMasterThatIsKilledLeavesTheNextToFinish) {
         const json* later = SkaterOf(after, bot["name"]);
         riding += later && Distance(PositionOf(bot), PositionOf(*later)) > 3;
     }
-    EXPECT_GE(bots, 6);
+    EXPECT_GE(bots, 8);
     EXPECT_GE(riding, bots - 1) << "one may be lying where it fell, or standing where it got stuck";
-    const json end = Finish(last, "UIBattle.btnEnd");
+    const json end = Finish(other, "UIBattle.btnEnd");
     EXPECT_FALSE(Shows(end, "Exited due to an error."));
 }
+
+std::string nameOf(const testing::TestParamInfo<Moment>& info) {
+    constexpr std::array kNames{"WhileWaiting", "DuringTheLineUp", "InPlay"};
+    return kNames.at(static_cast<std::size_t>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Killed, MasterGoes, testing::Values(Moment::Waiting, Moment::LineUp, Moment::Play), nameOf);
 
 }  // namespace
 }  // namespace velmora
