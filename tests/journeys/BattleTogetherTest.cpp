@@ -130,6 +130,7 @@ TEST_P(MasterGoes, AndTheOtherFinishesWithTheBotsRiding) {
 
     if (GetParam() != Moment::Play) {
         ASSERT_TRUE(other.Until([](const json& s) { return Shows(s, "GO!"); }, 150)) << "the start, by the new master";
+        other.Play("wait 5");  // from where the start put them, they are under way
     }
     // The bots ride on: ten seconds later they are somewhere else.
     const json before = other.State();
