@@ -89,34 +89,49 @@ UITrickBox& MakeTrickBox(Widget& slot) {
     return box;
 }
 
-UITrickBar& MakeTrickBar(Widget& row) {
+namespace {
+
+// The sizes that a trick row is laid out at: the trick lists' rows, and the battle entry's narrower chips.
+struct TrickRowSizes {
+    float edge;               // of the type and the check mark, from the left
+    Vec2 type;                // the type's and the check mark's box
+    float checkY, checkSize;  // below the middle
+    float nameLeft, nameRight, nameHeight, nameSize;
+    float scoreEdge, scoreWidth;  // from the right; as high as the name
+    float lowY, lowHeight;        // the stars, the level and its bar, below the middle
+    float starWidth, starSize, levelLeft, levelWidth, barLeft, barRight;
+};
+
+constexpr TrickRowSizes kBarSizes{14, {52, 34}, 23, 36, 76, 108, 42, 30, 18, 84, 24, 32, 150, 22, 240, 76, 320, 20};
+constexpr TrickRowSizes kChipSizes{12, {48, 32}, 22, 32, 64, 96, 40, 28, 14, 80, 22, 30, 110, 20, 176, 70, 250, 16};
+
+UITrickBar& makeTrickRow(Widget& row, const TrickRowSizes& z) {
     auto& bar = row.Add<UITrickBar>();
     bar.btn = makeCard(row);
     bar.goSelector = addHighlight(row);
-    bar.txType = AddLabel(row, Placement::At(anchor::kLeft, {14, 20}, {52, 34}), "", kTypeStyle);
-    bar.goOnList = Hidden(AddIcon(row, Placement::At(anchor::kLeft, {14, -23}, {52, 36}), Icon::Check, 32));
-    bar.txName = AddLabel(row, strip(76, 108, 20, 42), "", {.size = 30, .align = anchor::kLeft});
-    bar.txScore = AddLabel(row, Placement::At(anchor::kRight, {-18, 20}, {84, 42}), "", kScoreStyle);
-    bar.txStar = AddLabel(row, Placement::At(anchor::kLeft, {76, -24}, {150, 32}), "",
-                          {22, Typeface::Bold, theme::kGold, anchor::kLeft});
-    bar.txLv = AddLabel(row, Placement::At(anchor::kLeft, {240, -24}, {76, 32}), "", kLevelStyle);
-    addLevelBar(row, strip(320, 20, -25, 8), bar);
+    bar.txType = AddLabel(row, Placement::At(anchor::kLeft, {z.edge, 20}, z.type), "", kTypeStyle);
+    bar.goOnList = Hidden(AddIcon(row, Placement::At(anchor::kLeft, {z.edge, -z.checkY}, {z.type.x, z.checkSize}),
+                                  Icon::Check, z.checkSize - 4));
+    bar.txName = AddLabel(row, strip(z.nameLeft, z.nameRight, 20, z.nameHeight), "",
+                          {.size = z.nameSize, .align = anchor::kLeft});
+    bar.txScore =
+        AddLabel(row, Placement::At(anchor::kRight, {-z.scoreEdge, 20}, {z.scoreWidth, z.nameHeight}), "", kScoreStyle);
+    bar.txStar = AddLabel(row, Placement::At(anchor::kLeft, {z.nameLeft, -z.lowY}, {z.starWidth, z.lowHeight}), "",
+                          {z.starSize, Typeface::Bold, theme::kGold, anchor::kLeft});
+    bar.txLv = AddLabel(row, Placement::At(anchor::kLeft, {z.levelLeft, -z.lowY}, {z.levelWidth, z.lowHeight}), "",
+                        kLevelStyle);
+    addLevelBar(row, strip(z.barLeft, z.barRight, -z.lowY - 1, 8), bar);
     return bar;
 }
 
+}  // namespace
+
+UITrickBar& MakeTrickBar(Widget& row) {
+    return makeTrickRow(row, kBarSizes);
+}
+
 UITrickBar& MakeTrickChip(Widget& row) {
-    auto& bar = row.Add<UITrickBar>();
-    bar.btn = makeCard(row);
-    bar.goSelector = addHighlight(row);
-    bar.txType = AddLabel(row, Placement::At(anchor::kLeft, {12, 20}, {48, 32}), "", kTypeStyle);
-    bar.goOnList = Hidden(AddIcon(row, Placement::At(anchor::kLeft, {12, -22}, {48, 32}), Icon::Check, 28));
-    bar.txName = AddLabel(row, strip(64, 96, 20, 40), "", {.size = 28, .align = anchor::kLeft});
-    bar.txScore = AddLabel(row, Placement::At(anchor::kRight, {-14, 20}, {80, 40}), "", kScoreStyle);
-    bar.txStar = AddLabel(row, Placement::At(anchor::kLeft, {64, -22}, {110, 30}), "",
-                          {20, Typeface::Bold, theme::kGold, anchor::kLeft});
-    bar.txLv = AddLabel(row, Placement::At(anchor::kLeft, {176, -22}, {70, 30}), "", kLevelStyle);
-    addLevelBar(row, strip(250, 16, -23, 8), bar);
-    return bar;
+    return makeTrickRow(row, kChipSizes);
 }
 
 void RegisterTrickRows() {
