@@ -261,12 +261,13 @@ void addTeamBars(Widget& root, UIBattle& overlay) {
 }
 
 void addEntryThree(Widget& root, UIBattle& overlay) {
-    constexpr Vec2 kCardSize{600, 110};
+    constexpr Vec2 kCardSize{560, 110};
+    constexpr float kGap = 120;  // between the sides, for the "VS"
     Widget& panel = AddPanel(root, "t_entryList", Placement::At(anchor::kCenter, {0, -20}, {1320, 640}));
     overlay.t_goEntryList = Hidden(panel);
     addTitle(panel, {"3 VS 3", "3vs3"}, Icon::People);
     for (int side = 0; side < 2; ++side) {
-        const float x = (side == 0 ? -1 : 1) * (kCardSize.x / 2 + 18);
+        const float x = (side == 0 ? -1 : 1) * (kCardSize.x + kGap) / 2;
         const Color color = side == 0 ? kOwnSide : kOtherSide;
         AddLabel(panel, Placement::At(anchor::kTop, {x, -140}, {kCardSize.x, 50}),
                  side == 0 ? Words{"YOUR TEAM", "味方チーム"} : Words{"RIVALS", "相手チーム"},
