@@ -23,8 +23,8 @@ public:
     Vec3 myPos;
     bool onof = false;  // the balls are awake
 
-    void SkaterEnterCol();  // wakes the balls
-    void SkaterOutCol();    // freezes them where they are
+    void SkaterEnterCol();          // wakes the balls
+    void SkaterOutCol();            // freezes them where they are
     void BallOut(Object& traBall);  // puts a ball back in the middle of the pit
 
 private:

@@ -55,10 +55,10 @@ private:
 // The coaster's seat: boarding starts the train and puts the camera on it, shaking with its speed.
 class JetCollider : public Component {
 public:
-    Handle<JetCoaster> jc;               // scene-set
-    Handle<Object> locator;              // scene-set: the camera's place on the train
-    Handle<CameraController> cam;        // scene-set
-    Handle<Object> goColliders;          // scene-set: switched off while the skater rides
+    Handle<JetCoaster> jc;         // scene-set
+    Handle<Object> locator;        // scene-set: the camera's place on the train
+    Handle<CameraController> cam;  // scene-set
+    Handle<Object> goColliders;    // scene-set: switched off while the skater rides
 
     Handle<Object> Tra;  // the seat, this object
     Handle<Skater> sk;
