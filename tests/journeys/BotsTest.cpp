@@ -182,7 +182,7 @@ TEST_P(BotsInAnArena, KeepRidingAndScoringAndTheBetterClassesScoreMore) {
         EXPECT_GT(tally.distance, 180) << "knocked about by the others, a bot still rides";
         EXPECT_GE(tally.tricks, 2);
         EXPECT_GT(score, 0);
-        EXPECT_LE(stuck, 3);
+        EXPECT_LE(stuck, 4) << "counted from the bot's entry, and a bot that crouches on the spot is stuck too";
         EXPECT_GT(tally.lowest, -0.5f);
         overTheWall += tally.furthest > kRing;
         tricks += tally.tricks;
@@ -209,7 +209,9 @@ TEST_P(BotsInAnArena, KeepRidingAndScoringAndTheBetterClassesScoreMore) {
     for (auto [skater, z] : {std::pair{&outer, 53.6f}, {&inner, 53}}) {
         skater->skai->ToPause(/*isVeloStop=*/false);
         skater->Tra->SetPosition({0, 12, z});
-        skater->Tra->SetRotation(kNoRotation);
+        // Facing along the wall: a push kick left over from riding would otherwise send it out on its own.
+        skater->Tra->SetRotation(Yaw(90));
+        skater->yy = 90;
         skater->Rigi->SetVelocity({0, 3, 0});
         skater->skst->ToState(AIR, true);
     }
