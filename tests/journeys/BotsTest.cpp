@@ -49,6 +49,8 @@ struct Tally {
             isInTrick = now == OLLIE || (isInTrick && now == AIR);
             last = now;
         }
+        if (firstBump < 0) firstBump = skater.CntBump;
+        bumps = skater.CntBump - firstBump;
         const Vec3 at = skater.Tra->Position();
         distance += skater.Rigi->Speed() / 60;
         lowest = std::min(lowest, at.y);
@@ -57,13 +59,13 @@ struct Tally {
 
     // For the test's report, and for the message of a bot that falls short.
     std::string Describe(int resets) const {
-        return fmt::format("{:.0f} m, {} tricks, {} ramp jumps, {} grinds, {} falls, {} resets", distance, tricks,
-                           rampJumps, grinds, falls, resets);
+        return fmt::format("{:.0f} m, {} tricks, {} ramp jumps, {} grinds, {} falls, {} resets, bumped {} times",
+                           distance, tricks, rampJumps, grinds, falls, resets, bumps);
     }
 
     SkaterState::State last = IDLE;
     bool isInTrick = false;
-    int tricks = 0, rampJumps = 0, grinds = 0, falls = 0;
+    int tricks = 0, rampJumps = 0, grinds = 0, falls = 0, bumps = 0, firstBump = -1;
     float distance = 0, lowest = 0, furthest = 0;
 };
 
@@ -177,18 +179,18 @@ TEST_P(BotsInAnArena, KeepRidingAndScoringAndTheBetterClassesScoreMore) {
         SCOPED_TRACE(seen);
         byClass[bot.UserClass].push_back(score);
 
-        EXPECT_GT(tally.distance, 150) << "knocked about by the others, a bot still rides";
+        EXPECT_GT(tally.distance, 180) << "knocked about by the others, a bot still rides";
         EXPECT_GE(tally.tricks, 2);
         EXPECT_GT(score, 0);
-        EXPECT_LE(stuck, 3);
+        EXPECT_LE(stuck, 4) << "counted from the bot's entry, and a bot that crouches on the spot is stuck too";
         EXPECT_GT(tally.lowest, -0.5f);
         overTheWall += tally.furthest > kRing;
         tricks += tally.tricks;
         resets += stuck;
     }
     EXPECT_GE(tricks, kBots * 6);
-    EXPECT_LE(overTheWall, 1) << "a bot may be knocked over the wall now and then, but they don't ride over it";
-    EXPECT_LE(resets, 2 * kBots) << "among nine others a bot is stuck less than twice a minute";
+    EXPECT_EQ(overTheWall, 0) << "neither riding nor a bump takes a bot over the wall";
+    EXPECT_LE(resets, 14) << "among nine others a bot is stuck about once in two minutes";
 
     const auto mean = [&byClass](std::string_view letters) {
         float sum = 0;
@@ -198,6 +200,29 @@ TEST_P(BotsInAnArena, KeepRidingAndScoringAndTheBetterClassesScoreMore) {
         return sum / static_cast<float>(std::max(count, 1));
     };
     EXPECT_GT(mean("BAS"), mean("GFE")) << "the better classes score more";
+
+    // Two skaters who meet in the air over the lip of the wall ring: the one on the outside is knocked back in, not
+    // out over the wall, as a push up and away would do.
+    Skater& outer = *bots[0];
+    Skater& inner = *bots[1];
+    const int bumped = outer.CntBump;
+    for (auto [skater, z] : {std::pair{&outer, 53.6f}, {&inner, 53}}) {
+        skater->skai->ToPause(/*isVeloStop=*/false);
+        skater->Tra->SetPosition({0, 12, z});
+        // Facing along the wall: a push kick left over from riding would otherwise send it out on its own.
+        skater->Tra->SetRotation(Yaw(90));
+        skater->yy = 90;
+        skater->Rigi->SetVelocity({0, 3, 0});
+        skater->skst->ToState(AIR, true);
+    }
+    float furthest = 0;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        driver->RunFrame();
+        for (const Skater* skater : {&outer, &inner})
+            furthest = std::max({furthest, std::abs(skater->Tra->Position().x), std::abs(skater->Tra->Position().z)});
+    }
+    EXPECT_GT(outer.CntBump, bumped);
+    EXPECT_LT(furthest, kRing) << "a bump never throws a skater out of the arena";
 }
 
 INSTANTIATE_TEST_SUITE_P(Battles, BotsInAnArena, testing::Range(0, arenas::kCount), testing::PrintToStringParamName());

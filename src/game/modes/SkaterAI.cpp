@@ -30,6 +30,7 @@ constexpr Vec2 kBrake{0, -1};
 constexpr Vec2 kLetGo{0, 0};
 
 constexpr float kFeelerRadius = 0.9f;  // m; from 1 m up, it just clears the ground
+constexpr float kStepSight = 15;       // m; how far ahead a step is seen
 
 Vec2 towards(float side, Vec2 stick) {
     return {side < 0 ? -stick.x : stick.x, stick.y};
@@ -175,6 +176,7 @@ void SkaterAI::watchForBeingStuck() {
     // Going somewhere, that is: a bot that hops on the spot, against a step that it can't climb, is stuck too.
     if (Length(skater_->GetHorizVelocity()) >= 2) {
         if (cntStopping_ > 0) cntStopping_ -= Time::Delta();
+        hasStoodUp_ = false;
         return;
     }
     if (cntStopping_ < kPatience) {
@@ -182,8 +184,11 @@ void SkaterAI::watchForBeingStuck() {
         return;
     }
 
+    // A bot that crouches on the spot first stands up; one that is still stuck after that, crouching again for a
+    // step that it never reaches, is put down somewhere new.
     cntStopping_ = 0;
-    if (skater_->skst->state == State::CROUCH) return skater_->OllieBtnUp();
+    if (skater_->skst->state == State::CROUCH && !std::exchange(hasStoodUp_, true)) return skater_->OllieBtnUp();
+    hasStoodUp_ = false;
     ++stuckResets_;
     toInitPos();
     flgResetApproach_ = false;
@@ -211,11 +216,22 @@ void SkaterAI::crouch() {
     if (skater_->skst->state != State::CROUCH) skater_->OllieBtnDown();
 }
 
+// Crouches on the way to a step and jumps 4 m before it. Knocked aside by another skater, or too slow to get up it, the
+// bot stands up again and goes on as before; otherwise it would crouch there for good.
 void SkaterAI::jumpTheStep() {
-    if (Physics::SphereCast(traPos_ + kUp, kFeelerRadius, traFor_, 4)) {
+    constexpr float kTakeOff = 4;  // m before the step
+    constexpr float kSlowest = 2;  // m/s that still climbs a step
+    const auto step = Physics::SphereCast(traPos_ + kUp, kFeelerRadius, traFor_, kStepSight);
+    if (step && step->distance < kTakeOff) {
         skater_->TimeOllieBtn = 1;
         skater_->OllieBtnUp();
         targetType_ = preType_;
+        return;
+    }
+    if (!step || skater_->Rigi->Speed() < kSlowest) {
+        skater_->OllieBtnUp();
+        targetType_ = preType_;
+        return;
     }
     crouch();
 }
@@ -273,9 +289,8 @@ void SkaterAI::lookForObstacles() {
 
 // Three rays, one above another, tell an upright face from a slope, which is simply ridden up.
 void SkaterAI::judgeObstacle(Vec3 dirRay) {
-    constexpr float kSight = 15;  // m
     const auto distanceAt = [&](float height) {
-        const auto hit = Physics::Raycast(traPos_ + kUp * height, dirRay, kSight);
+        const auto hit = Physics::Raycast(traPos_ + kUp * height, dirRay, kStepSight);
         return hit ? hit->distance : 0;
     };
     const float over = distanceAt(0.5f);
@@ -294,7 +309,7 @@ void SkaterAI::judgeObstacle(Vec3 dirRay) {
     };
     if (!isLevelWithMiddle(over) && !isLevelWithMiddle(under)) return;
 
-    if (skater_->Rigi->Speed() < 5 || Physics::SphereCast(traPos_ + kUp * 2.f, 1, dirRay, kSight)) {
+    if (skater_->Rigi->Speed() < 5 || Physics::SphereCast(traPos_ + kUp * 2.f, 1, dirRay, kStepSight)) {
         targetType_ = TargetType::WALL;
     } else {
         targetType_ = TargetType::DANSA;

@@ -96,8 +96,9 @@ private:
     bool onBrake_ = false;
     bool onPause_ = false;
     bool onVelStop_ = false;
-    float cntStopping_ = 0;  // s
-    int cntCrouch_ = 0;      // steps
+    bool hasStoodUp_ = false;  // from a crouch, when it was last found standing still
+    float cntStopping_ = 0;    // s
+    int cntCrouch_ = 0;        // steps
     int stuckResets_ = 0;
 };
 

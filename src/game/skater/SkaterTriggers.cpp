@@ -1,6 +1,9 @@
 #include "game/skater/SkaterTriggers.h"
 
+#include <algorithm>
+
 #include "engine/physics/Body.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/Text3D.h"
 #include "game/data/DB.h"
@@ -19,6 +22,21 @@ namespace velmora {
 using enum SkaterState::State;
 
 // ---- CenterCol ----
+
+namespace {
+
+// A battle's arena is laid out round its origin, inside a ring of walls. Takes out of a horizontal direction whatever
+// of it leads away from the middle, as seen from `at`. Mirroring it instead would send a skater who is bumped from the
+// inside into the one who bumped it.
+Vec3 notOutwards(Vec3 direction, Vec3 at) {
+    constexpr float kMiddle = 1;  // m; within it every way is inwards
+    const Vec3 out = Horizontal(at);
+    if (Length(out) < kMiddle) return direction;
+    const Vec3 radial = Normalized(out);
+    return direction - radial * std::max(Dot(direction, radial), 0.f);
+}
+
+}  // namespace
 
 void CenterCol::onTriggerEnter(Collider& other) {
     constexpr float kMeeting = 0.3f;  // s; the other skater's several volumes come in one after another
@@ -46,10 +64,28 @@ void CenterCol::touchSkaterBattle(const Object& other) {
     effImpact->Play();
 }
 
+// Knocks the skater away from the other: a little way at once, then on through the air. The first move is swept, so
+// that it never puts the skater into or through a wall. A skater on the ground is lifted too, so that the push carries
+// rather than being lost to the wheels' grip; one already in the air is only pushed aside, or it would fly on for twice
+// as long, over a wall that it was never going to reach. In a battle the push never leads away from the arena's middle.
 void CenterCol::fly(const Object& other, int strength) {
-    const Vec3 away = Normalized(Horizontal(Owner().Position() - other.Position()) + kUp);
-    skater->Tra->Translate(away * 2.f, Space::World);
-    skater->Rigi->AddForce(away * (2000 * static_cast<float>(strength) + 15000) + kUp * 5000.f);
+    constexpr float kParting = 2;        // m of the first move
+    constexpr float kRider = 0.4f;       // m, the radius of the sphere that is ridden on
+    constexpr float kClearance = 0.05f;  // m kept from whatever the move meets
+    constexpr float kLift = 5000;        // N, for one step
+    Vec3 aside = Normalized(Horizontal(Owner().Position() - other.Position()));
+    if (DB::instance().gameMode == DB::GameMode::BATTLE) aside = notOutwards(aside, skater->Tra->Position());
+    const bool isFlying = skater->skst->IsAirborne();
+    const Vec3 upAndAway = Normalized(aside + kUp);
+    const Vec3 away = isFlying ? Horizontal(upAndAway) : upAndAway;
+
+    const Vec3 rider = skater->Tra->Position() + skater->Tra->Up() * kRider;
+    const Vec3 parting = away * kParting;
+    const float length = Length(parting);
+    const auto blocked = Physics::SphereCast(rider, kRider, parting, length + kClearance);
+    skater->Tra->Translate(parting * (blocked ? std::max(blocked->distance - kClearance, 0.f) / length : 1.f),
+                           Space::World);
+    skater->Rigi->AddForce(away * (2000 * static_cast<float>(strength) + 15000) + (isFlying ? kZero : kUp * kLift));
     ++skater->CntBump;
     if (!skater->IsAi) skater->cameraController->Bump();
 }
