@@ -273,4 +273,23 @@ TEST_F(Bots, StandAboutInAParkWithoutTargetsAndAreBumpedAside) {
 }
 
 }  // namespace
+// As if resting on a wall's edge, where the board's rays find nothing: held still in the air, it is put down
+// elsewhere after the patience that a bot stuck on the ground gets.
+TEST_F(Bots, OneHangingStillInTheAirIsPutDownElsewhere) {
+    StartInPark({Placed(5)}, /*withBots=*/true);
+    Play("wait 4");
+    Skater& hanging = bot(0);
+    const int before = hanging.skai->StuckResets();
+    hanging.Tra->SetPosition({200, 6, 0});
+    hanging.PreVel = kZero;
+    hanging.Rigi->SetVelocity(kZero);
+    hanging.Rigi->SetUseGravity(false);
+    Play("wait 2");
+    EXPECT_EQ(hanging.skai->StuckResets(), before) << "a jump is given its time";
+    Play("wait 1");
+    hanging.Rigi->SetUseGravity(true);
+    EXPECT_EQ(hanging.skai->StuckResets(), before + 1);
+    EXPECT_GT(Distance(hanging.Tra->Position(), {200, 6, 0}), 10);
+}
+
 }  // namespace velmora

@@ -123,6 +123,7 @@ void SkaterAI::ToFixedUpdate() {
 
 void SkaterAI::stepInTheAir() {
     Skater& skater = *skater_;
+    watchForHangingStill();
     if (NearlyEqual(randPosHoriz_, kZero)) {
         skater.VecPush = kLetGo;
     } else if (const float off =
@@ -188,6 +189,25 @@ void SkaterAI::watchForBeingStuck() {
     // step that it never reaches, is put down somewhere new.
     cntStopping_ = 0;
     if (skater_->skst->state == State::CROUCH && !std::exchange(hasStoodUp_, true)) return skater_->OllieBtnUp();
+    putDownElsewhere();
+}
+
+// Still "in the air" but not moving at all: resting on something too narrow for the board's rays to find, such as a
+// wall's edge. No jump is that slow for that long, even at the top of a vertical air.
+void SkaterAI::watchForHangingStill() {
+    constexpr float kStill = 1;        // m/s
+    constexpr float kPatience = 2.5f;  // s
+    if (skater_->Rigi->Speed() >= kStill) {
+        cntHanging_ = 0;
+        return;
+    }
+    cntHanging_ += Time::Delta();
+    if (cntHanging_ < kPatience) return;
+    cntHanging_ = 0;
+    putDownElsewhere();
+}
+
+void SkaterAI::putDownElsewhere() {
     hasStoodUp_ = false;
     ++stuckResets_;
     toInitPos();

@@ -57,6 +57,8 @@ private:
     void stepInTheAir();
     void stepOnTheGround();
     void watchForBeingStuck();
+    void watchForHangingStill();
+    void putDownElsewhere();
     void rideTheRail();
     void jumpTheStep();
     void steerRoundTheWall();
@@ -98,6 +100,7 @@ private:
     bool onVelStop_ = false;
     bool hasStoodUp_ = false;  // from a crouch, when it was last found standing still
     float cntStopping_ = 0;    // s
+    float cntHanging_ = 0;     // s, still in the air
     int cntCrouch_ = 0;        // steps
     int stuckResets_ = 0;
 };
