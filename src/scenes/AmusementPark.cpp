@@ -145,7 +145,7 @@ void addKart(Scene& scene) {
     cart.underLocator = under;
 }
 
-void addCoaster(Scene& scene, CameraController& camera) {
+void addCoaster(Scene& scene, CameraController* camera) {
     Object& root = scene.AddObject("jetCoaster");
     Object& structure = root.AddChild("structure");
     structure.AddChild("track").Add<MeshRenderer>(
@@ -409,15 +409,10 @@ void addRideSounds(Object& attach) {
 
 }  // namespace
 
-void BuildAmusementPark(Scene& scene) {
-    Object& attach = BuildPlayScene(scene);
-    addRideSounds(attach);
-    UIController& controller = attach.Require<UIController>();
-    ParkEditor& park = *controller.parkEditor;
-
+void AddAttractions(Scene& scene, ParkEditor& park, CameraController* camera) {
     addGrounds(scene, park);
     addKart(scene);
-    addCoaster(scene, *controller.cameraController);
+    addCoaster(scene, camera);
     addCarousel(scene);
     addWheel(scene);
     addShip(scene);
@@ -428,6 +423,13 @@ void BuildAmusementPark(Scene& scene) {
     addBears(scene);
     addMounds(scene);
     addLedge(scene);
+}
+
+void BuildAmusementPark(Scene& scene) {
+    Object& attach = BuildPlayScene(scene);
+    addRideSounds(attach);
+    const UIController& controller = attach.Require<UIController>();
+    AddAttractions(scene, *controller.parkEditor, controller.cameraController.Get());
 }
 
 }  // namespace velmora

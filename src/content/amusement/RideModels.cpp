@@ -374,7 +374,8 @@ MeshPtr PondWater() {
     for (int i = 0; i < 40; ++i) {
         const float turns = static_cast<float>(i) / 40;
         const float radius = 1 + 0.12f * std::sin(6 * kPi * turns) + 0.06f * std::cos(10 * kPi * turns);
-        outline.push_back(Vec3(std::sin(2 * kPi * turns) * 16, 0.01f, std::cos(2 * kPi * turns) * 10) * radius);
+        outline.push_back({std::sin(2 * kPi * turns) * 16 * radius, 0.022f,
+                           std::cos(2 * kPi * turns) * 10 * radius});  // over the lawn
     }
     mesh.Polygon(outline);
     return mesh.Build();
