@@ -40,7 +40,7 @@ constexpr Vec3 kPond{-100, 0, -14};
 constexpr Vec3 kGlobe{-62, kGlobeCentre, -38};
 constexpr Vec3 kPopBear{2, 0, -38};  // at the foot of the globe's ramp, where a skater who rides down is fastest
 constexpr Vec3 kThrowBear{-6, 0, 6};
-constexpr Vec3 kShip{30, 0, -10};
+constexpr Vec3 kShip{24, 0, -44};
 constexpr Vec3 kLedge{-8, 0, 14};
 constexpr Vec3 kKart{10, 0, 66};
 constexpr std::array kMounds{Vec3{-22, 0, -14}, Vec3{-33, 0, -20}, Vec3{-44, 0, -13}};
@@ -54,8 +54,10 @@ Object& addLook(Object& parent, const char* name, MeshPtr mesh, MaterialPtr mate
     return look;
 }
 
+// Tagged as a jib's, so that a skater rides on it as on any ramp.
 Object& addSolid(Object& parent, const char* name, const MeshPtr& mesh, MaterialPtr material, Vec3 at = kZero) {
     Object& solid = addLook(parent, name, mesh, std::move(material), at);
+    solid.tag = "Jib";
     solid.Add<MeshCollider>(mesh);
     return solid;
 }
@@ -83,6 +85,7 @@ void addJib(Scene& scene, int kind, Vec3 at, float yaw = 0, Vec3 scale = kOne) {
 
 void addLawn(Object& parent, std::span<const Vec2> outline, const MaterialPtr& grass) {
     Object& lawn = parent.AddChild("grass");
+    lawn.tag = "Ground";
     const MeshPtr mesh = LawnMesh(outline);
     MeshRenderer& look = lawn.Add<MeshRenderer>(mesh, grass);
     look.castShadows = false;
@@ -102,7 +105,7 @@ void addGrounds(Scene& scene, ParkEditor& park) {
     rectangle({-34, -16}, {40, 16}, 7);                         // the mounds
     rectangle({-38, -52}, {64, 18}, 8);                         // along the globe's ramp
     rectangle({30, 46}, {34, 18}, 7);                           // east of the plaza
-    rectangle({30, -10}, {30, 36}, 9);                          // round the ship
+    rectangle({24, -44}, {30, 36}, 9);                          // round the ship
     rectangle({-20, 6}, {20, 14}, 5);                           // beside the throwing bear
     addLawn(lawns, Blob({88, -8}, {18, 26}, 0.25f, 3), grass);  // the coaster's middle
 
@@ -110,6 +113,7 @@ void addGrounds(Scene& scene, ParkEditor& park) {
     circuit.AddChild("track").Add<MeshRenderer>(KartTrack(), AsphaltFinish()).castShadows = false;
     for (const MeshPtr& mesh : {KartInfield(), KartOuterLawn()}) {
         Object& lawn = circuit.AddChild("grass");
+        lawn.tag = "Ground";
         lawn.Add<MeshRenderer>(mesh, grass).castShadows = false;
         lawn.Add<MeshCollider>(mesh);
     }
@@ -154,17 +158,23 @@ void addCoaster(Scene& scene, CameraController* camera) {
 
     // What a skater could land on: off while someone rides through it.
     Object& colliders = root.AddChild("colliders");
-    colliders.AddChild("trackSurface").Add<MeshCollider>(CoasterTrackSurface());
+    Object& surface = colliders.AddChild("trackSurface");
+    surface.tag = "Jib";
+    surface.Add<MeshCollider>(CoasterTrackSurface());
 
-    // The station: a platform level with the car floors, up a ramp from the north, under a striped roof.
+    // The station: a platform level with the car floors, up ramps from the north and from the west, the second
+    // straight at the seat, under a striped roof.
     Object& station = root.AddChild("station");
     MeshBuilder build;
     build.color = Color::Hex(0xf7e4a0);
     build.Box({65.6f, 0.95f, -19}, {6.4f, 1.9f, 22});
     build.color = Color::Hex(0xf9c9a4);
     build.Polygon({{62.4f, 1.9f, -8}, {62.4f, 0, 6}, {68.8f, 0, 6}, {68.8f, 1.9f, -8}});
+    build.Polygon({{50, 0, -21.f}, {50, 0, -8}, {62.4f, 1.9f, -8}, {62.4f, 1.9f, -21.f}});
     build.color = Color::Hex(0xe8412f);
     build.Polygon({{62.4f, 0, 6}, {62.4f, 1.9f, -8}, {62.4f, 0, -8}});
+    build.Polygon({{50, 0, -8}, {62.4f, 0, -8}, {62.4f, 1.9f, -8}});
+    build.Polygon({{62.4f, 1.9f, -21.f}, {62.4f, 0, -21.f}, {50, 0, -21.f}});
     const MeshPtr platform = build.Build();
     addSolid(station, "platform", platform, plain());
     MeshBuilder roof;
@@ -195,7 +205,7 @@ void addCoaster(Scene& scene, CameraController* camera) {
         car.Add<MeshRenderer>(CoasterCarMesh(i == 0), std::vector{plain(), paint});
         if (i != kSeatCar) continue;
 
-        Object& seat = addVolume(car, "seat", {0, 0.9f, -0.2f}, {1.5f, 1.6f, 1.8f}, kUp * 0.5f);
+        Object& seat = addVolume(car, "seat", {0, 0.9f, -0.2f}, {2.4f, 1.6f, 1.8f}, kUp * 0.5f);
         JetCollider& ride = seat.Add<JetCollider>();
         Object& locator = car.AddChild("locator", {0, 2.2f, -2.1f});
         locator.SetLocalEulerAngles({9, 0, 0});
@@ -279,6 +289,7 @@ void addGlobe(Scene& scene) {
     KanRot& spin = sphere.Add<KanRot>();
     spin.jiku = 1;
     spin.speed = 0.2f;
+    root.tag = "Jib";
     root.Add<MeshCollider>(Globe());
     root.AddChild("hold").Add<SphereCollider>(kGlobeRadius + 1.8f).SetTrigger(true);
     root.FindChild("hold")->Add<RideEarth>();
@@ -325,6 +336,7 @@ void addBallPit(Scene& scene) {
     for (int side = 0; side < 4; ++side) {
         Object& wall = pit.AddChild("wall", Yaw(90.f * static_cast<float>(side)) * kForward * out);
         wall.SetLocalEulerAngles({0, 90.f * static_cast<float>(side), 0});
+        wall.tag = "Jib";
         wall.Add<BoxCollider>(Vec3(kPitSide + 1.2f, kPitWall, 0.6f), kUp * (kPitWall / 2));
     }
     addSolid(pit, "deck", PitDeck(), plain());
@@ -383,6 +395,7 @@ void addMounds(Scene& scene) {
     float phase = 0;
     for (const Vec3& at : kMounds) {
         Object& mound = scene.AddObject("mound", at);
+        mound.tag = "Jib";
         mound.Add<MeshRenderer>(mesh, plain());
         mound.Add<MeshCollider>(mesh);
         Mount& swelling = mound.Add<Mount>();
