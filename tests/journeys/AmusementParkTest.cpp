@@ -1,6 +1,9 @@
 // The amusement park, reached from the park browser and left from the menu, and its seated rides and carrying rides
 // ridden into through the sticks as a player would: carried, thrown or lifted as they should be, and got out of again.
+#include <algorithm>
 #include <cmath>
+
+#include <fmt/core.h>
 
 #include "content/amusement/Coaster.h"
 #include "engine/scene/Scene.h"
@@ -122,6 +125,60 @@ INSTANTIATE_TEST_SUITE_P(AmusementPark, SeatedRide,
                          testing::Values(SeatedCase{"Coaster", kToTheCoaster, Mode::JETCOASTER, AMUSEJET},
                                          SeatedCase{"Cart", kToTheCart, Mode::CART, AMUSECART}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A ride that acts on whoever comes into it: ridden into, then watched for a few seconds with the stick let go.
+struct CarryingCase {
+    const char* name;
+    const char* route;
+    float seconds;
+    // Judges the log of those seconds, and the skater at their end.
+    void (*judge)(const std::vector<Moment>& log);
+};
+
+float bearingAbout(Vec3 centre, Vec3 at) {
+    return Degrees(std::atan2(at.x - centre.x, at.z - centre.z));
+}
+
+class CarryingRide : public AmusementPark, public testing::WithParamInterface<CarryingCase> {};
+
+TEST_P(CarryingRide, CarriesThrowsOrLiftsAndLetsGo) {
+    RideRoute(GetParam().route);
+    Play("stick push 0 -1");
+    Until([] { return Speed() < 0.05f || State() == FALLOVER || Position().y > 0.5f; }, 4);
+    Play("stick push off");
+    log.clear();
+    Play(fmt::format("wait {}", GetParam().seconds));
+    GetParam().judge(log);
+}
+
+constexpr Vec3 kCarousel{-28, 0, 42};
+constexpr Vec3 kTornado{-104, 0, 30};
+
+INSTANTIATE_TEST_SUITE_P(
+    AmusementPark, CarryingRide,
+    testing::Values(CarryingCase{"Carousel", "push 4\ngo -8 34\ngo -18 40\ngo -23 42", 2,
+                                 [](const std::vector<Moment>& log) {
+                                     const float turned =
+                                         std::remainder(bearingAbout(kCarousel, log.back().position) -
+                                                            bearingAbout(kCarousel, log.front().position),
+                                                        360.f);
+                                     EXPECT_NEAR(std::abs(turned), 30, 3) << "15 degrees a second about the middle";
+                                 }},
+                    CarryingCase{"Tornado", "push 6\ngo -20 30\ngo -60 30\ngo -104 30", 2,
+                                 [](const std::vector<Moment>& log) {
+                                     const auto height = [](const Moment& m) { return m.position.y; };
+                                     EXPECT_GT(height(std::ranges::max(log, {}, height)), 4) << "lifted";
+                                     EXPECT_LT(Distance(Horizontal(log.back().position), kTornado), 3)
+                                         << "and drawn in";
+                                 }},
+                    CarryingCase{"ThrowingBear", "push 5\ngo -3 20\ngo -6 8", 3,
+                                 [](const std::vector<Moment>& log) {
+                                     const auto fallen = std::ranges::count(log, FALLOVER, &Moment::state);
+                                     EXPECT_NEAR(static_cast<float>(fallen) * Time::kStep, 2, 0.3f)
+                                         << "a ragdoll for two seconds";
+                                     EXPECT_NE(log.back().state, FALLOVER) << "and back";
+                                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace velmora
