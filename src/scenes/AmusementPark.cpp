@@ -110,7 +110,7 @@ void addGrounds(Scene& scene, ParkEditor& park) {
     addLawn(lawns, Blob({88, -8}, {18, 26}, 0.25f, 3), grass);  // the coaster's middle
 
     Object& circuit = scene.AddObject("kartCircuit");
-    circuit.AddChild("track").Add<MeshRenderer>(KartTrack(), AsphaltFinish()).castShadows = false;
+    circuit.AddChild("track").Add<MeshRenderer>(KartTrack(), std::vector{AsphaltFinish(), plain()}).castShadows = false;
     for (const MeshPtr& mesh : {KartInfield(), KartOuterLawn()}) {
         Object& lawn = circuit.AddChild("grass");
         lawn.tag = "Ground";

@@ -126,7 +126,8 @@ MeshPtr KartTrack() {
     mesh.color = kWhite;
     band(mesh, edge(-kKartTrackWidth / 2), edge(kKartTrackWidth / 2), kTrackLevel);
 
-    // Kerbs, red and white, on both edges.
+    // Kerbs, red and white, on both edges, in the second slot, which is painted rather than asphalt.
+    mesh.slot = 1;
     const std::vector<Vec2>& line = KartCircuit();
     const std::size_t n = line.size();
     for (const float side : {-1.f, 1.f}) {

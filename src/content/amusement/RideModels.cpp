@@ -514,8 +514,8 @@ MeshPtr KartMesh() {
     for (const float z : {-0.55f, 0.55f}) mesh.RoundedBox({0.0f, 0.3f, z}, {0.9f, 0.22f, 0.3f}, 0.08f);
     mesh.slot = 0;
     mesh.color = Color::Hex(0x1d2530);
-    mesh.RoundedBox({-0.35f, 0.42f, 0}, {0.5f, 0.35f, 0.55f}, 0.1f);  // the seat
-    mesh.RoundedBox({-0.58f, 0.75f, 0}, {0.14f, 0.6f, 0.55f}, 0.06f);
+    mesh.RoundedBox({-0.35f, 0.42f, 0}, {0.5f, 0.35f, 0.55f}, 0.1f);    // the seat
+    mesh.RoundedBox({-0.58f, 0.62f, 0}, {0.14f, 0.34f, 0.55f}, 0.06f);  // low, to keep the driver in view
     mesh.color = Color::Hex(0xd9dde2);
     mesh.Cylinder({0.3f, 0.4f, 0}, {0.15f, 0.7f, 0}, 0.03f, 5);
     mesh.color = kInk;
