@@ -61,7 +61,7 @@ Object& addTollPage(Widget& pages, UIOtherPark& browser) {
     AddIcon(page, Placement::At(anchor::kCenter, {0, 170}, Vec2(180)), Icon::Trophy, 160, theme::kGold);
     AddLabel(page, Placement::At(anchor::kCenter, {0, 10}, {900, 130}),
              {"A coaster, a kart circuit, a big wheel, a ball pit\nand more: rides and games for every skater.",
-              "ジェットコースター、カート、観覧車、ボールプールなど\nスケーターみんなで遊べるアトラクション"},
+              "コースター、カート、観覧車、ボールプールなど\nみんなで遊べるアトラクションがいっぱい"},
              {36, Typeface::Bold, theme::kQuiet, anchor::kCenter, true});
     browser.btnAmuse =
         AddButton(page, "UIOtherPark.btnAmuse", Placement::At(anchor::kCenter, {0, -170}, {520, theme::kButtonHeight}),
