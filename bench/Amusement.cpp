@@ -12,10 +12,10 @@ namespace {
 void amusementPark(benchmark::State& state) {
     TempFolder folder;
     Driver driver(DriverOptions{.locations = {.data = folder.Get()}, .size = {1280, 720}});
-    for (const char* step : {"tap UITerms.btnAccept", "wait 1", "tap UIController.BtnMenu", "wait 0.5",
-                             "tap UIMainMenu.btnGoOther", "wait 1", "tap UIDialog.btnNo", "wait 1",
-                             "tap UIOtherPark.btnTabToll", "wait 0.3", "tap UIOtherPark.btnAmuse", "wait 2",
-                             "stick push 0 1", "wait 2"}) {
+    for (const char* step :
+         {"tap UITerms.btnAccept", "wait 1", "tap UIController.BtnMenu", "wait 0.5", "tap UIMainMenu.btnGoOther",
+          "wait 1", "tap UIDialog.btnNo", "wait 1", "tap UIOtherPark.btnTabToll", "wait 0.3",
+          "tap UIOtherPark.btnAmuse", "wait 2", "stick push 0 1", "wait 2"}) {
         if (const nlohmann::json answer = driver.Run(step); answer.contains("error"))
             return state.SkipWithError(answer["error"].get<std::string>().c_str());
     }
