@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/amusement/Amusement.h"
 #include "content/jibs/JibKinds.h"
 #include "content/park/City.h"
 #include "content/park/EditorPictures.h"
@@ -28,6 +29,7 @@ void RegisterContent() {
     RegisterJibs();
     RegisterSounds();
     RegisterSkaterClips();
+    RegisterAmusement();
 }
 
 }  // namespace velmora

@@ -23,6 +23,7 @@
 #include "game/ui/UIDialog.h"
 #include "game/ui/UITerms.h"
 #include "game/ui/WordFilter.h"
+#include "scenes/AmusementPark.h"
 #include "scenes/CameraRig.h"
 #include "scenes/ParkScenery.h"
 #include "scenes/SkaterPeer.h"
@@ -96,9 +97,11 @@ void addScreens(Scene& scene, UIController& controller, ProgressManager& progres
     AddVisitorList(scene, controller);
 }
 
+}  // namespace
+
 // What every play scene holds: the park, the camera, the sound, the screen and progress controllers, the cloud and
 // the screens. The "Attach" object that carries the controllers.
-Object& buildPlayScene(Scene& scene) {
+Object& BuildPlayScene(Scene& scene) {
     ParkEditor& park = AddPark(scene);
     CameraController& camera = AddCameraRig(scene);
     camera.parkEditor = park;
@@ -123,13 +126,15 @@ Object& buildPlayScene(Scene& scene) {
     return attach;
 }
 
+namespace {
+
 void buildSoloPark(Scene& scene) {
-    buildPlayScene(scene);
+    BuildPlayScene(scene);
 }
 
 // A play scene with the battle's controller, clock, overlay and music; the room it joins builds the arena.
 void buildBattlePark(Scene& scene) {
-    Object& attach = buildPlayScene(scene);
+    Object& attach = BuildPlayScene(scene);
     UIController& controller = attach.Require<UIController>();
     ProgressManager& progress = attach.Require<ProgressManager>();
     BattleManager& battle = attach.Add<BattleManager>();
@@ -151,6 +156,7 @@ void RegisterScenes() {
     RegisterVisitorRows();
     Scene::Register("SoloPark", buildSoloPark);
     Scene::Register("BattlePark", buildBattlePark);
+    Scene::Register("AmusementPark", BuildAmusementPark);
 }
 
 }  // namespace velmora

@@ -98,15 +98,11 @@ RouteStep readStep(std::istringstream& words, const std::string& verb) {
     return step;
 }
 
-}  // namespace
-
-MissionRoute MissionRoute::Read(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    if (!file) throw std::runtime_error("no route " + path.string());
-
+// `name` goes into the message about a line that can't be read.
+MissionRoute readRoute(std::istream& lines, const std::string& name) {
     MissionRoute route;
     int number = 0;
-    for (std::string line; std::getline(file, line);) {
+    for (std::string line; std::getline(lines, line);) {
         ++number;
         std::istringstream words(line.substr(0, line.find('#')));
         std::string verb;
@@ -119,10 +115,23 @@ MissionRoute MissionRoute::Read(const std::filesystem::path& path) {
             RouteStep& step = route.steps.emplace_back(readStep(words, verb));
             step.line = number;
         } catch (const std::invalid_argument& error) {
-            throw std::runtime_error(fmt::format("{}:{}: {}", path.string(), number, error.what()));
+            throw std::runtime_error(fmt::format("{}:{}: {}", name, number, error.what()));
         }
     }
     return route;
+}
+
+}  // namespace
+
+MissionRoute MissionRoute::Read(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    if (!file) throw std::runtime_error("no route " + path.string());
+    return readRoute(file, path.string());
+}
+
+MissionRoute MissionRoute::Parse(const std::string& text) {
+    std::istringstream lines(text);
+    return readRoute(lines, "route");
 }
 
 RouteRider::RouteRider(Driver& driver, const MissionRoute& route) : driver_(driver), route_(route) {

@@ -48,6 +48,8 @@ struct MissionRoute {
 
     // Throws std::runtime_error naming the line that can't be read.
     static MissionRoute Read(const std::filesystem::path& path);
+    // The same, from a text of lines.
+    static MissionRoute Parse(const std::string& text);
 };
 
 // Rides a route in the journey's game, a frame at a time.

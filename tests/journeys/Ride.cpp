@@ -36,6 +36,10 @@ Jib Ride::Ahead(int kind, float distance, float right, float turn, Vec3 scale) {
 void Ride::RideIn(const std::vector<Jib>& jibs) {
     // A park file must hold something.
     StartInPark(jibs.empty() ? std::vector{Ahead(0, 0, 300)} : jibs);
+    KeepLog();
+}
+
+void Ride::KeepLog() {
     log.clear();
     Scene::Current().AddObject("logbook").Add<Logbook>(Player(), log);
 }

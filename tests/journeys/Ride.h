@@ -32,6 +32,8 @@ protected:
     // A jib in the skater's way: that far ahead and to the right, and turned that far from facing the skater.
     static Jib Ahead(int kind, float distance, float right = 0, float turn = 0, Vec3 scale = kOne);
     void RideIn(const std::vector<Jib>& jibs);
+    // From now on, in whatever scene the player is in.
+    void KeepLog();
 
     // ---- Riding ----
 

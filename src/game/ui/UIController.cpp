@@ -49,6 +49,9 @@ void UIController::Init(Skater& s) {
     if (DB::instance().gameMode != DB::GameMode::TOLL) {
         uiEditPark->Init();
         uiTrickBattle->Init();
+    } else {
+        // As in a visited park, the way home takes the missions' place.
+        uiMainMenu->SwitchMainBtns(1);
     }
     OpenSkate();
     initAds();

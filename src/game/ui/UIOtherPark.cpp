@@ -1,6 +1,7 @@
 #include "game/ui/UIOtherPark.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
@@ -31,8 +32,7 @@ void UIOtherPark::onCreate() {
     btnTabNew->onClick.Add(this, &UIOtherPark::toTabNew);
     btnTabPick->onClick.Add(this, &UIOtherPark::toTabPick);
     btnTabToll->onClick.Add(this, &UIOtherPark::toTabToll);
-    // TODO(AmusementPark): pushBtnAmuse, which leaves any room and loads the amusement park's scene.
-    btnAmuse->SetInteractable(false);
+    btnAmuse->onClick.Add(this, &UIOtherPark::pushBtnAmuse);
 }
 
 void UIOtherPark::ShowOtherParks(bool isshow) {
@@ -92,6 +92,20 @@ void UIOtherPark::toTabPick() {
 void UIOtherPark::toTabToll() {
     if (!goPick->IsActive() && !goNew->IsActive()) return;
     showPage(*goToll);
+}
+
+// The amusement park is a scene of its own, with nobody else in it: any room is left behind.
+void UIOtherPark::pushBtnAmuse() {
+    rooms::RoomClient& rooms = GameRooms();
+    if (rooms.IsInRoom() || !rooms.IsIdle()) rooms.Disconnect();
+    goOther->SetActive(false);
+    uiController->ResetAd();
+    DB& db = DB::instance();
+    db.CurrentParkOwnerName = db.UserID;
+    db.connect->ClearVisitCache();
+    uiController->RemoveSkaters();
+    db.gameMode = TOLL;
+    Scene::Load("AmusementPark");
 }
 
 void UIOtherPark::makeList(Widget& goList, std::vector<Handle<Picture>>& listImg, std::vector<ParkRow>& rows, int num) {

@@ -55,6 +55,7 @@ public:
     void toTabNew();
     void toTabPick();
     void toTabToll();
+    void pushBtnAmuse();
 
 private:
     void onCreate() override;

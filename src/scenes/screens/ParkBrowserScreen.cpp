@@ -60,8 +60,8 @@ Object& addTollPage(Widget& pages, UIOtherPark& browser) {
     Widget& page = pages.AddChild("toll", Placement::Fill());
     AddIcon(page, Placement::At(anchor::kCenter, {0, 170}, Vec2(180)), Icon::Trophy, 160, theme::kGold);
     AddLabel(page, Placement::At(anchor::kCenter, {0, 10}, {900, 130}),
-             {"The amusement park opens soon:\nrides and games for every skater.",
-              "アミューズメントパークは準備中です\nもうしばらくお待ち下さい"},
+             {"A coaster, a kart circuit, a big wheel, a ball pit\nand more: rides and games for every skater.",
+              "コースター、カート、観覧車、ボールプールなど\nみんなで遊べるアトラクションがいっぱい"},
              {36, Typeface::Bold, theme::kQuiet, anchor::kCenter, true});
     browser.btnAmuse =
         AddButton(page, "UIOtherPark.btnAmuse", Placement::At(anchor::kCenter, {0, -170}, {520, theme::kButtonHeight}),

@@ -1,0 +1,11 @@
+#include "content/amusement/Amusement.h"
+
+#include "content/amusement/Coaster.h"
+
+namespace velmora {
+
+void RegisterAmusement() {
+    RegisterCoaster();
+}
+
+}  // namespace velmora
