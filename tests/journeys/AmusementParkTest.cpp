@@ -53,7 +53,12 @@ TEST_F(AmusementPark, IsEnteredFromTheBrowserAndLeftForTheOwnParkFromTheMenu) {
     ASSERT_EQ(state["skaters"].size(), 1) << "no bots";
     EXPECT_EQ(state["skaters"][0]["position"], nlohmann::json::array({0, 0, 30}));
 
-    Play("tap UIController.BtnMenu\nwait 0.5\ntap UIMainMenu.btnGoMy\nwait 2");
+    // The battle entry is not to be had here: it says so, rather than opening a panel whose buttons do nothing.
+    Play("tap UIController.BtnMenu\nwait 0.5\ntap UIMainMenu.btnGoOnline\nwait 0.2");
+    EXPECT_TRUE(Shows("Not available from this park."));
+    Play("tap UIDialog.btnOk\nwait 0.2");
+
+    Play("tap UIMainMenu.btnGoMy\nwait 2");
     state = Play("state");
     EXPECT_EQ(state["scene"], "SoloPark");
     EXPECT_EQ(state["mode"], "MYPARK");

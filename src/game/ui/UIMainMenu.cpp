@@ -156,7 +156,9 @@ void UIMainMenu::toGoOtherPark() {
     if (DB::instance().gameMode == DB::GameMode::OTHERPARK) DB::instance().connect->SaveVisit();
 }
 
+// The amusement park has no battle entry of its own to open, so it says so, as it does for the visitor list.
 void UIMainMenu::toOnlineBattle() {
+    if (DB::instance().gameMode == DB::GameMode::TOLL) return notFromThisPark();
     if (DB::instance().gameMode == DB::GameMode::OTHERPARK) DB::instance().connect->SaveVisit();
     uiController->OpenTrickBattle(true);
     ShowBtns(false);
@@ -177,7 +179,12 @@ void UIMainMenu::toClass() {
                                                             "過去のバトル結果から算出された\n現在のあなたの評価です")));
 }
 
+void UIMainMenu::notFromThisPark() {
+    uiController->dialog->PutDialogOk("Not available from this park.");
+}
+
 void UIMainMenu::toVisitor() {
+    if (DB::instance().gameMode == DB::GameMode::TOLL) return notFromThisPark();
     UIVisitor& visitor = *uiController->uiVisitor;
     visitor.SetInfo();
     visitor.Owner().SetActive(true);

@@ -56,6 +56,7 @@ private:
     void toClass();
     void toSetting();
     void toVisitor();
+    void notFromThisPark();
     void ToEx();
 
     // UIMainMenuBattle.cpp
