@@ -34,10 +34,8 @@ namespace {
 using rooms::Values;
 using From = RoomView::From;
 
-constexpr int kLargestSlot = 64;  // of a battle's list; far more than a battle has
-constexpr float kCatchUpFade = 0.1f;
-constexpr float kMostBattleScore =
-    1e9f;  // far beyond any minute of tricks  // seconds, into the clip that a newcomer's copy of a skater starts with
+constexpr float kCatchUpFade = 0.1f;      // seconds, into the clip that a newcomer's copy of a skater starts with
+constexpr float kMostBattleScore = 1e9f;  // far beyond any minute of tricks
 
 bool isBattle() {
     return DB::instance().gameMode == DB::GameMode::BATTLE;
@@ -180,21 +178,13 @@ void Skater::receiveEditSkater(const std::string& wear, const std::string& dname
     Log::Info("receiveEditSkater(){} dname:{} index:{} pid:{} isai:{} total:{}", Owner().name, dname, index, p,
               isai ? "True" : "False", total);
     Log::Info("Skaters.Count: {}", db.Skaters.size());
-    if (db.GetSkater(Owner()) || index < -1 || index > kLargestSlot || p <= 0 || total < 0) return;
-
-    std::vector<Handle<Skater>>& skaters = db.Skaters;
-    const auto at = static_cast<std::size_t>(index);
-    if (isBattle() && index >= 0 && at < skaters.size()) {
-        if (!skaters[at]) {
-            skaters[at] = this;
-        } else {
-            Log::Info(" - - - - - - - - this index is not null");
-            const auto empty = std::ranges::find_if(skaters, [](const Handle<Skater>& s) { return !s; });
-            empty == skaters.end() ? void(skaters.emplace_back(this)) : void(*empty = this);
-        }
-    } else {
-        skaters.emplace_back(this);
+    if (db.GetSkater(Owner()) || p <= 0 || total < 0) return;
+    if (isBattle() && !takeBattleSlot(index)) {
+        // More skaters than the battle holds: the room is not of this battle's size, or its sender is wild.
+        Log::Warning("receiveEditSkater: no slot {} left for {}", index, dname);
+        return Owner().SetActive(false);
     }
+    if (!isBattle()) db.Skaters.emplace_back(this);
 
     SetOtherPeer();
     Object& attach = *Owner().GetScene().Find("Attach");
@@ -214,6 +204,24 @@ void Skater::receiveEditSkater(const std::string& wear, const std::string& dname
     } else if (skeui) {
         skeui->ResetPlayerList(true);
     }
+}
+
+// The slot that the sender names, if it is free; else the first free one; else a new one, while the battle has room.
+bool Skater::takeBattleSlot(int index) {
+    std::vector<Handle<Skater>>& skaters = DB::instance().Skaters;
+    if (index >= 0 && index < std::ssize(skaters) && !skaters[static_cast<std::size_t>(index)]) {
+        skaters[static_cast<std::size_t>(index)] = this;
+        return true;
+    }
+    if (index >= 0 && index < std::ssize(skaters)) Log::Info("receiveEditSkater: slot {} is taken", index);
+    const auto empty = std::ranges::find_if(skaters, [](const Handle<Skater>& s) { return !s; });
+    if (empty != skaters.end()) {
+        *empty = this;
+        return true;
+    }
+    if (std::ssize(skaters) >= DB::instance().NumBtlPlayers) return false;
+    skaters.emplace_back(this);
+    return true;
 }
 
 void Skater::SetOtherPeer() {
