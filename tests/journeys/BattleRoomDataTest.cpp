@@ -42,11 +42,10 @@ using rooms::Properties;
 constexpr const char* kCount = "playerCountIncludeBot";
 constexpr const char* kStock = "BotStock";
 
-// One bot record as a sound master writes it, with its class letter and names open to spoiling.
-std::string record(int i, std::string userName = "", std::string displayName = "", std::string letter = "C") {
-    if (userName.empty()) userName = fmt::format("roombot{:02}{:023}", i, 0);
-    if (displayName.empty()) displayName = fmt::format("Bot{}", i);
-    return BotInfo(userName, displayName, std::string(kLegacyDefaultWear), DBTrick::GetStrTricksByClass(5), letter)
+// One bot record as a sound master writes it.
+std::string record(int i) {
+    return BotInfo(fmt::format("roombot{:02}{:023}", i, 0), fmt::format("Bot{}", i), std::string(kLegacyDefaultWear),
+                   DBTrick::GetStrTricksByClass(5), "C")
         .Text();
 }
 
@@ -54,6 +53,13 @@ std::string stock(int records = 9) {
     std::vector<std::string> all;
     for (int i = 0; i < records; ++i) all.push_back(record(i));
     return Join(all, '/');
+}
+
+// The fifth record with one field replaced.
+std::string recordWith(std::size_t field, const std::string& value) {
+    std::vector<std::string> fields = Split(record(4), ';');
+    fields.at(field) = value;
+    return Join(fields, ';');
 }
 
 // The nine records, one of them replaced.
@@ -213,32 +219,18 @@ const BadRoom kBadRooms[] = {
      [] {
          return Properties{{kStock, stockWith("a;b;c;d")}, {kCount, 1}};
      }},
-    {"AWrongClassLetter",
-     [] {
-         return Properties{{kStock, stockWith(record(4, "", "", "Z"))}, {kCount, 1}};
-     }},
-    {"TwoClassLetters",
-     [] {
-         return Properties{{kStock, stockWith(record(4, "", "", "AB"))}, {kCount, 1}};
-     }},
-    {"AnEmptyName",
-     [] {
-         return Properties{{kStock, stockWith(record(4, "", ";"))}, {kCount, 1}};
-     }},
-    {"AnEmptyUserName",
-     [] {
-         return Properties{{kStock, stockWith(";" + record(4).substr(record(4).find(';') + 1))}, {kCount, 1}};
-     }},
+    {"AWrongClassLetter", [] { return Properties{{kStock, stockWith(recordWith(4, "Z"))}, {kCount, 1}}; }},
+    {"TwoClassLetters", [] { return Properties{{kStock, stockWith(recordWith(4, "AB"))}, {kCount, 1}}; }},
+    {"AnEmptyName", [] { return Properties{{kStock, stockWith(recordWith(1, ""))}, {kCount, 1}}; }},
+    {"AnEmptyUserName", [] { return Properties{{kStock, stockWith(recordWith(0, ""))}, {kCount, 1}}; }},
     {"AnAbsurdlyLongName",
-     [] {
-         return Properties{{kStock, stockWith(record(4, "", std::string(2000, 'W')))}, {kCount, 1}};
-     }},
-    {"AbsurdTrickLevels",
-     [] {
-         std::string spoilt = record(4);
-         spoilt.replace(spoilt.rfind(';'), 0, ",2000000000");
-         return Properties{{kStock, stockWith(spoilt)}, {kCount, 1}};
-     }},
+     [] { return Properties{{kStock, stockWith(recordWith(1, std::string(2000, 'W')))}, {kCount, 1}}; }},
+    {"AnAbsurdlyLongUserName",
+     [] { return Properties{{kStock, stockWith(recordWith(0, std::string(3000, 'u')))}, {kCount, 1}}; }},
+    {"AnAbsurdlyLongOutfit",
+     [] { return Properties{{kStock, stockWith(recordWith(2, std::string(4000, '1')))}, {kCount, 1}}; }},
+    {"AbsurdTrickLevels", [] { return Properties{{kStock, stockWith(recordWith(3, "1,2000000000,3"))}, {kCount, 1}}; }},
+    {"TrickLevelsThatAreNoNumbers", [] { return Properties{{kStock, stockWith(recordWith(3, "1,x,3"))}, {kCount, 1}}; }},
     {"ANegativeCount",
      [] {
          return Properties{{kStock, stock()}, {kCount, -1}};
