@@ -160,13 +160,14 @@ protected:
             << Play("state").dump();
     }
 
-    // Every slot holds one skater, no skater holds two, there are as many as the battle's size, and the rows of the
-    // standings name each of them once.
+    // Every slot holds one skater, no skater holds two, the player's own is one of them, there are as many as the
+    // battle's size, and the rows of the standings name each of them once.
     static void ExpectASoundRoster(const std::array<Handle<Label>, 10>& rows) {
         const std::vector<Skater*> skaters = roster();
         ASSERT_EQ(std::ssize(skaters), Size());
         EXPECT_TRUE(std::ranges::none_of(skaters, [](Skater* s) { return s == nullptr; }));
         EXPECT_EQ(std::set(skaters.begin(), skaters.end()).size(), skaters.size()) << "a skater in two slots";
+        EXPECT_EQ(std::ranges::count(skaters, &Own()), 1) << "the player's own skater lost its slot";
         if (Size() != 10) return;
         std::multiset<std::string> named, listed;
         for (Skater* each : skaters)
@@ -219,18 +220,42 @@ const BadRoom kBadRooms[] = {
      [] {
          return Properties{{kStock, stockWith("a;b;c;d")}, {kCount, 1}};
      }},
-    {"AWrongClassLetter", [] { return Properties{{kStock, stockWith(recordWith(4, "Z"))}, {kCount, 1}}; }},
-    {"TwoClassLetters", [] { return Properties{{kStock, stockWith(recordWith(4, "AB"))}, {kCount, 1}}; }},
-    {"AnEmptyName", [] { return Properties{{kStock, stockWith(recordWith(1, ""))}, {kCount, 1}}; }},
-    {"AnEmptyUserName", [] { return Properties{{kStock, stockWith(recordWith(0, ""))}, {kCount, 1}}; }},
+    {"AWrongClassLetter",
+     [] {
+         return Properties{{kStock, stockWith(recordWith(4, "Z"))}, {kCount, 1}};
+     }},
+    {"TwoClassLetters",
+     [] {
+         return Properties{{kStock, stockWith(recordWith(4, "AB"))}, {kCount, 1}};
+     }},
+    {"AnEmptyName",
+     [] {
+         return Properties{{kStock, stockWith(recordWith(1, ""))}, {kCount, 1}};
+     }},
+    {"AnEmptyUserName",
+     [] {
+         return Properties{{kStock, stockWith(recordWith(0, ""))}, {kCount, 1}};
+     }},
     {"AnAbsurdlyLongName",
-     [] { return Properties{{kStock, stockWith(recordWith(1, std::string(2000, 'W')))}, {kCount, 1}}; }},
+     [] {
+         return Properties{{kStock, stockWith(recordWith(1, std::string(2000, 'W')))}, {kCount, 1}};
+     }},
     {"AnAbsurdlyLongUserName",
-     [] { return Properties{{kStock, stockWith(recordWith(0, std::string(3000, 'u')))}, {kCount, 1}}; }},
+     [] {
+         return Properties{{kStock, stockWith(recordWith(0, std::string(3000, 'u')))}, {kCount, 1}};
+     }},
     {"AnAbsurdlyLongOutfit",
-     [] { return Properties{{kStock, stockWith(recordWith(2, std::string(4000, '1')))}, {kCount, 1}}; }},
-    {"AbsurdTrickLevels", [] { return Properties{{kStock, stockWith(recordWith(3, "1,2000000000,3"))}, {kCount, 1}}; }},
-    {"TrickLevelsThatAreNoNumbers", [] { return Properties{{kStock, stockWith(recordWith(3, "1,x,3"))}, {kCount, 1}}; }},
+     [] {
+         return Properties{{kStock, stockWith(recordWith(2, std::string(4000, '1')))}, {kCount, 1}};
+     }},
+    {"AbsurdTrickLevels",
+     [] {
+         return Properties{{kStock, stockWith(recordWith(3, "1,2000000000,3"))}, {kCount, 1}};
+     }},
+    {"TrickLevelsThatAreNoNumbers",
+     [] {
+         return Properties{{kStock, stockWith(recordWith(3, "1,x,3"))}, {kCount, 1}};
+     }},
     {"ANegativeCount",
      [] {
          return Properties{{kStock, stock()}, {kCount, -1}};
