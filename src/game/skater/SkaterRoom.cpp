@@ -3,6 +3,7 @@
 // Every call comes from another client, so each is taken only from the skater's driver (or, for the battle's start,
 // from the room's master), and only with arguments of the right types, finite and within their ranges.
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Body.h"
@@ -179,7 +180,8 @@ void Skater::receiveEditSkater(const std::string& wear, const std::string& dname
               isai ? "True" : "False", total);
     Log::Info("Skaters.Count: {}", db.Skaters.size());
     if (db.GetSkater(Owner()) || p <= 0 || total < 0) return;
-    if (isBattle() && !takeBattleSlot(index)) {
+    const std::optional<int> slot = isBattle() ? takeBattleSlot(index) : std::nullopt;
+    if (isBattle() && !slot) {
         // More skaters than the battle holds: the room is not of this battle's size, or its sender is wild.
         Log::Warning("receiveEditSkater: no slot {} left for {}", index, dname);
         return Owner().SetActive(false);
@@ -200,28 +202,28 @@ void Skater::receiveEditSkater(const std::string& wear, const std::string& dname
     IsAi = isai;
     totalScoreTricks = total;
     if (isBattle()) {
-        if (BattleManager* battle = attach.Get<BattleManager>()) battle->Entry(index, dname);
+        if (BattleManager* battle = attach.Get<BattleManager>()) battle->Entry(*slot, dname);
     } else if (skeui) {
         skeui->ResetPlayerList(true);
     }
 }
 
 // The slot that the sender names, if it is free; else the first free one; else a new one, while the battle has room.
-bool Skater::takeBattleSlot(int index) {
+std::optional<int> Skater::takeBattleSlot(int index) {
     std::vector<Handle<Skater>>& skaters = DB::instance().Skaters;
     if (index >= 0 && index < std::ssize(skaters) && !skaters[static_cast<std::size_t>(index)]) {
         skaters[static_cast<std::size_t>(index)] = this;
-        return true;
+        return index;
     }
     if (index >= 0 && index < std::ssize(skaters)) Log::Info("receiveEditSkater: slot {} is taken", index);
     const auto empty = std::ranges::find_if(skaters, [](const Handle<Skater>& s) { return !s; });
     if (empty != skaters.end()) {
         *empty = this;
-        return true;
+        return static_cast<int>(empty - skaters.begin());
     }
-    if (std::ssize(skaters) >= DB::instance().NumBtlPlayers) return false;
+    if (std::ssize(skaters) >= DB::instance().NumBtlPlayers) return std::nullopt;
     skaters.emplace_back(this);
-    return true;
+    return static_cast<int>(skaters.size()) - 1;
 }
 
 void Skater::SetOtherPeer() {
