@@ -221,8 +221,8 @@ public:
     Skater* GetSkater(const Object& go) const;
     void RemoveBots();
     std::string GetStrBotStock() const;
-    // The text comes from another player: unless it is nine whole records, nothing changes.
-    void SetBotStockByStr(std::string_view str);
+    // The text comes from another player: unless it is nine whole records, nothing changes, and the answer is false.
+    bool SetBotStockByStr(std::string_view str);
     // That bot's record; for an empty name, the first that no skater uses. Failing that, a stand-in of class G.
     BotInfo GetBot(std::string_view uname) const;
     // A spawn point in the air around the park's centre (cx, cz).

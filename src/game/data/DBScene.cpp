@@ -43,17 +43,19 @@ std::string DB::GetStrBotStock() const {
     return Join(records, '/');
 }
 
-void DB::SetBotStockByStr(std::string_view str) {
+bool DB::SetBotStockByStr(std::string_view str) {
     const std::vector<std::string> records = Split(str, '/');
     std::vector<BotInfo> bots;
     for (const std::string& record : records) {
         if (std::optional<BotInfo> bot = BotInfo::Parse(record)) bots.push_back(std::move(*bot));
     }
     if (records.size() != BotStock.size() || bots.size() != BotStock.size()) {
-        return Log::Warning("the room's bot stock is not {} whole records", BotStock.size());
+        Log::Warning("the room's bot stock is not {} whole records", BotStock.size());
+        return false;
     }
     Log::Info("bot stock: {}", records.front());
     std::ranges::move(bots, BotStock.begin());
+    return true;
 }
 
 BotInfo DB::GetBot(std::string_view uname) const {

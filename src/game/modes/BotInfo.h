@@ -19,7 +19,9 @@ struct BotInfo {
     std::string StrTrick;  // levels by table position
     std::string Class;
 
-    // One record of the bot stock string: the five fields joined by ";".
+    // One record of the bot stock string: the five fields joined by ";". Nothing for a record that no bot could have:
+    // an empty or overlong name, an overlong outfit, trick levels that are no list of levels, or a class that is not
+    // one letter of a class.
     static std::optional<BotInfo> Parse(std::string_view record);
     std::string Text() const;
 

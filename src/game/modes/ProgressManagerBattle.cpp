@@ -3,6 +3,7 @@
 // player leaves or the master changes.
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -56,6 +57,13 @@ std::string roomKind() {
     const DB& db = DB::instance();
     if (db.GetTotalX() > kRichX) return "vmbattle";
     return db.NumBtlPlayers == 6 ? "tbattle" : "battle";
+}
+
+// The room's count of skaters, when it is a number.
+std::optional<int> readCount(const rooms::Properties& properties) {
+    const auto count = properties.find(kCountKey);
+    if (count == properties.end() || !std::holds_alternative<std::int32_t>(count->second)) return std::nullopt;
+    return std::get<std::int32_t>(count->second);
 }
 
 // The number of bots that the room's creator adds at once, by a draw from 1 to 54: most rooms start small.
@@ -141,21 +149,27 @@ void ProgressManager::OnJoinedRoomBattle() {
     DB& db = DB::instance();
     rooms::RoomClient& client = GameRooms();
     const rooms::Properties& properties = client.RoomProperties();
-    const auto count = properties.find(kCountKey);
-    roomPlayerCount = count != properties.end() && std::holds_alternative<std::int32_t>(count->second)
-                          ? std::get<std::int32_t>(count->second)
-                          : 0;
+    // A room that another master made says how many it holds and who its bots are; one that says it wrongly is not
+    // one to battle in. The room's creator finds neither yet.
+    const std::optional<int> count = readCount(properties);
+    roomPlayerCount = count.value_or(0);
     Log::Info("playerCountIncludeBot: {}", roomPlayerCount);
-    if (roomPlayerCount < 0 || roomPlayerCount >= db.NumBtlPlayers - 1 || !cameraController || !goCanvasSkate ||
-        !goCanvasJoy || !battleManager)
+    const bool isCountSound =
+        count ? *count >= 0 && *count < db.NumBtlPlayers - 1 : client.IsMaster() && !properties.contains(kCountKey);
+    if (!isCountSound || !cameraController || !goCanvasSkate || !goCanvasJoy || !battleManager) {
+        Log::Error("the battle room's count of skaters is not one to join");
         return forceLeft();
+    }
 
     if (client.IsMaster()) {
         client.SetRoomProperties({{kBotStockKey, db.GetStrBotStock()}, {kCountKey, roomPlayerCount}});
     } else {
         const auto stock = properties.find(kBotStockKey);
-        if (stock == properties.end() || !std::holds_alternative<std::string>(stock->second)) return forceLeft();
-        db.SetBotStockByStr(std::get<std::string>(stock->second));
+        if (stock == properties.end() || !std::holds_alternative<std::string>(stock->second) ||
+            !db.SetBotStockByStr(std::get<std::string>(stock->second))) {
+            Log::Error("the battle room's bot records are not nine sound ones");
+            return forceLeft();
+        }
     }
 
     if (client.IsMaster() && roomPlayerCount == 0) {
@@ -241,15 +255,19 @@ void ProgressManager::onMasterSwitched(int actor) {
     Log::Info("the master is now actor {} ({})", actor, isMaster ? "this client" : "another client");
     if (DB::instance().gameMode != BATTLE || !isMaster) return;
 
-    const rooms::Properties& properties = client.RoomProperties();
-    if (const auto count = properties.find(kCountKey);
-        count != properties.end() && std::holds_alternative<std::int32_t>(count->second))
-        roomPlayerCount = std::get<std::int32_t>(count->second);
+    // The count as the last master left it, unless it is wild; and never fewer than the skaters that are listed, so
+    // that the room closes once the battle is full.
+    DB& db = DB::instance();
+    const int listed =
+        static_cast<int>(std::ranges::count_if(db.Skaters, [](const Handle<Skater>& s) { return bool(s); }));
+    const std::optional<int> count = readCount(client.RoomProperties());
+    roomPlayerCount = std::max(count && *count >= 0 && *count <= db.NumBtlPlayers ? *count : 0, listed);
+    client.SetRoomProperties({{kCountKey, roomPlayerCount}});
+    if (roomPlayerCount >= db.NumBtlPlayers - 1) client.SetRoomOpen(false);
 
     const bool finished = battleManager && battleManager->IsFinished;
-    const bool isLineUp =
-        cameraController->mode == CameraController::ModeCamera::BATTLEPAUSE && DB::instance().Skaters.size() <= 6;
-    for (const Handle<Skater>& each : std::vector(DB::instance().Skaters)) {
+    const bool isLineUp = cameraController->mode == CameraController::ModeCamera::BATTLEPAUSE && db.Skaters.size() <= 6;
+    for (const Handle<Skater>& each : std::vector(db.Skaters)) {
         if (!each || !each->IsAi) continue;
         each->ReStartAsBot();
         if (finished || isLineUp) each->skai->ToPause(false);

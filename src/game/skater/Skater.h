@@ -321,6 +321,7 @@ private:
     bool isBattleInRoom() const;
     void receiveEditSkater(const std::string& wear, const std::string& dname, const std::string& uname,
                            const std::string& c, int index, int p, bool isai, int total);
+    std::optional<int> takeBattleSlot(int index);
     void receiveChat(const std::string& uid, const std::string& mes);
 
     // SkaterPreview.cpp

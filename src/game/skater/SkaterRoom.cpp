@@ -3,6 +3,7 @@
 // Every call comes from another client, so each is taken only from the skater's driver (or, for the battle's start,
 // from the room's master), and only with arguments of the right types, finite and within their ranges.
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Body.h"
@@ -34,10 +35,8 @@ namespace {
 using rooms::Values;
 using From = RoomView::From;
 
-constexpr int kLargestSlot = 64;  // of a battle's list; far more than a battle has
-constexpr float kCatchUpFade = 0.1f;
-constexpr float kMostBattleScore =
-    1e9f;  // far beyond any minute of tricks  // seconds, into the clip that a newcomer's copy of a skater starts with
+constexpr float kCatchUpFade = 0.1f;      // seconds, into the clip that a newcomer's copy of a skater starts with
+constexpr float kMostBattleScore = 1e9f;  // far beyond any minute of tricks
 
 bool isBattle() {
     return DB::instance().gameMode == DB::GameMode::BATTLE;
@@ -180,21 +179,14 @@ void Skater::receiveEditSkater(const std::string& wear, const std::string& dname
     Log::Info("receiveEditSkater(){} dname:{} index:{} pid:{} isai:{} total:{}", Owner().name, dname, index, p,
               isai ? "True" : "False", total);
     Log::Info("Skaters.Count: {}", db.Skaters.size());
-    if (db.GetSkater(Owner()) || index < -1 || index > kLargestSlot || p <= 0 || total < 0) return;
-
-    std::vector<Handle<Skater>>& skaters = db.Skaters;
-    const auto at = static_cast<std::size_t>(index);
-    if (isBattle() && index >= 0 && at < skaters.size()) {
-        if (!skaters[at]) {
-            skaters[at] = this;
-        } else {
-            Log::Info(" - - - - - - - - this index is not null");
-            const auto empty = std::ranges::find_if(skaters, [](const Handle<Skater>& s) { return !s; });
-            empty == skaters.end() ? void(skaters.emplace_back(this)) : void(*empty = this);
-        }
-    } else {
-        skaters.emplace_back(this);
+    if (db.GetSkater(Owner()) || p <= 0 || total < 0) return;
+    const std::optional<int> slot = isBattle() ? takeBattleSlot(index) : std::nullopt;
+    if (isBattle() && !slot) {
+        // More skaters than the battle holds: the room is not of this battle's size, or its sender is wild.
+        Log::Warning("receiveEditSkater: no slot {} left for {}", index, dname);
+        return Owner().SetActive(false);
     }
+    if (!isBattle()) db.Skaters.emplace_back(this);
 
     SetOtherPeer();
     Object& attach = *Owner().GetScene().Find("Attach");
@@ -210,10 +202,28 @@ void Skater::receiveEditSkater(const std::string& wear, const std::string& dname
     IsAi = isai;
     totalScoreTricks = total;
     if (isBattle()) {
-        if (BattleManager* battle = attach.Get<BattleManager>()) battle->Entry(index, dname);
+        if (BattleManager* battle = attach.Get<BattleManager>()) battle->Entry(*slot, dname);
     } else if (skeui) {
         skeui->ResetPlayerList(true);
     }
+}
+
+// The slot that the sender names, if it is free; else the first free one; else a new one, while the battle has room.
+std::optional<int> Skater::takeBattleSlot(int index) {
+    std::vector<Handle<Skater>>& skaters = DB::instance().Skaters;
+    if (index >= 0 && index < std::ssize(skaters) && !skaters[static_cast<std::size_t>(index)]) {
+        skaters[static_cast<std::size_t>(index)] = this;
+        return index;
+    }
+    if (index >= 0 && index < std::ssize(skaters)) Log::Info("receiveEditSkater: slot {} is taken", index);
+    const auto empty = std::ranges::find_if(skaters, [](const Handle<Skater>& s) { return !s; });
+    if (empty != skaters.end()) {
+        *empty = this;
+        return static_cast<int>(empty - skaters.begin());
+    }
+    if (std::ssize(skaters) >= DB::instance().NumBtlPlayers) return std::nullopt;
+    skaters.emplace_back(this);
+    return static_cast<int>(skaters.size()) - 1;
 }
 
 void Skater::SetOtherPeer() {

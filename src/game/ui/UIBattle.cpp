@@ -314,7 +314,7 @@ void UIBattle::ShowResult(const std::vector<int>& order, int myRank) {
         const auto face = dicImgThms.find(skater->UserName);
         if (face != dicImgThms.end() && face->second)
             imgResultFaces[i]->texture = face->second->texture;
-        else if (BarEntry[order[i]])
+        else if (order[i] >= 0 && order[i] < std::ssize(BarEntry) && BarEntry[order[i]])
             imgResultFaces[i]->texture = BarEntry[order[i]]->imgFace->texture;
         txResultClass[i]->text = skater->UserClass;
         const Color color = txScores[i]->color == kHighlight ? kHighlight : kWhite;
