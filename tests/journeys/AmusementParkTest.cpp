@@ -65,6 +65,21 @@ TEST_F(AmusementPark, IsEnteredFromTheBrowserAndLeftForTheOwnParkFromTheMenu) {
     EXPECT_GT(state["jibs"].get<int>(), 0) << "the own park, built again";
 }
 
+// The amusement park has no park of its own to switch, so a visit chosen in its browser loads the solo scene, which
+// makes the visit at its start.
+TEST_F(AmusementPark, AParkChosenInItsBrowserIsVisited) {
+    OpenParkBrowser(false);
+    Play(
+        "tap UIOtherPark.btnTabPick\nwait 1\ntap UIOtherPark.goContentPick[0]\nwait 0.5\ntap "
+        "UIPopGoPark.btnGoPark\nwait 3");
+    const nlohmann::json state = Play("state");
+    EXPECT_EQ(state["scene"], "SoloPark");
+    EXPECT_EQ(state["mode"], "OTHERPARK");
+    EXPECT_GT(state["jibs"].get<int>(), 0);
+    EXPECT_TRUE(CanTap("UIController.BtnMenu")) << "riding, with the HUD: " << state["texts"];
+    EXPECT_EQ(DB::instance().ParkID, 1);
+}
+
 // A seated ride: boarded through the sticks, then an ollie jumps off it back into skating.
 struct SeatedCase {
     const char* name;

@@ -69,7 +69,7 @@ protected:
             }
             Play("wait 0.7");
         }
-        ASSERT_TRUE(IsSkating()) << Play("state")["texts"];
+        ASSERT_TRUE(IsSkating()) << Play("state").dump();
     }
 
     RandomSource dice{static_cast<std::uint64_t>(GetParam())};

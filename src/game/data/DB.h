@@ -206,11 +206,15 @@ public:
     std::vector<Vec3> WarpPositions;  // 2k leads to 2k + 1 and back
     int ViewId = 0;                   // of the player's own networked skater
     bool IsForceLeft = false;         // an error ended a room; the next solo start says so
-    bool UntapMenu = false;           // a new player has not opened the menu yet
-    int PhaseOnlyFlontFlip = 0;       // the first launch's hint: 0 none, 1 and up counting, -1 done
-    bool IsInducedMission = false;    // the hint from the missions to the trick list was shown
-    bool IsReplayFirst = false;       // a new player's first replay has no advertisement
-    std::string StrIgnoreVisit;       // user ids whose parks record no visits
+    // A park switch asked for in the amusement park, which has no park of its own to switch: the solo scene is loaded
+    // and makes it at its start. -1 for none.
+    int ParkAfterLoad = -1;
+    bool IsMulAfterLoad = false;
+    bool UntapMenu = false;         // a new player has not opened the menu yet
+    int PhaseOnlyFlontFlip = 0;     // the first launch's hint: 0 none, 1 and up counting, -1 done
+    bool IsInducedMission = false;  // the hint from the missions to the trick list was shown
+    bool IsReplayFirst = false;     // a new player's first replay has no advertisement
+    std::string StrIgnoreVisit;     // user ids whose parks record no visits
     int cntEx = 0;
     int timeToMenu = -1;
 

@@ -98,6 +98,8 @@ void ProgressManager::startSolo() {
     if (std::exchange(db.IsForceLeft, false)) {
         uiController->dialog->PutDialogOk(Localized("Exited due to an error.", "エラーが発生したため退出しました"));
     }
+    if (const int park = std::exchange(db.ParkAfterLoad, -1); park >= 0)
+        uiController->GoOtherPark(park, db.IsMulAfterLoad);
 }
 
 Skater& ProgressManager::addSkater() {

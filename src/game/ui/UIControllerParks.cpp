@@ -1,4 +1,5 @@
 // UIController: the own park, visited parks and mission parks take turns in one scene.
+#include "engine/scene/Scene.h"
 #include "game/data/DB.h"
 #include "game/modes/ProgressManager.h"
 #include "game/modes/SkaterAI.h"
@@ -18,6 +19,12 @@ using enum DB::GameMode;
 
 void UIController::GoOtherPark(int parkId, bool isMyMul) {
     DB& db = DB::instance();
+    if (db.gameMode == TOLL) {
+        db.ParkAfterLoad = parkId;
+        db.IsMulAfterLoad = isMyMul;
+        db.gameMode = MYPARK;
+        return Scene::Load("SoloPark");
+    }
     db.RemoveBots();
     db.ParkID = parkId;
     uiMainMenu->SwitchMainBtns(parkId);
