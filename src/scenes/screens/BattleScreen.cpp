@@ -105,9 +105,10 @@ void addClock(Widget& root, TimeManager& clock) {
 // ---- Ten skaters ----
 
 void addStandings(Widget& root, UIBattle& overlay) {
-    constexpr Vec2 kLine{360, 38};
-    constexpr float kPitch = 40;
-    Widget& list = root.AddChild("rankList", Placement::At(anchor::kTopLeft, {kEdge, -286}, {kLine.x, 10 * kPitch}));
+    // Between the clock and the push stick, which rises towards it when pushed forward.
+    constexpr Vec2 kLine{360, 36};
+    constexpr float kPitch = 38;
+    Widget& list = root.AddChild("rankList", Placement::At(anchor::kTopLeft, {kEdge, -252}, {kLine.x, 10 * kPitch}));
     overlay.goRankList = list.Owner();
     for (int k = 0; k < 10; ++k) {
         Widget& line = AddPlate(list, fmt::format("row{}", k), Placement::At(anchor::kTopLeft, {0, -k * kPitch}, kLine),

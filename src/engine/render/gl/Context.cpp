@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/render/Display.h"
 
@@ -41,6 +42,19 @@ namespace {
 // SDL's video is one for the process, while launches may run on several threads.
 std::recursive_mutex videoMutex;
 
+// A software rasteriser takes megabytes for each frame's binned triangles and hands them back at its end. Left to
+// itself, the C heap returns that to the system each time and the next frame faults it in again, page by page, which
+// cost more than a millisecond of every battle frame. So the heap keeps what it has, up to a bound.
+void keepFrameMemory() {
+    constexpr int kKept = 256 << 20;       // bytes free at the top of the heap before it gives any back
+    constexpr int kOwnMapping = 32 << 20;  // bytes from which a block gets a mapping of its own
+    static std::once_flag once;
+    std::call_once(once, [] {
+        mallopt(M_TRIM_THRESHOLD, kKept);
+        mallopt(M_MMAP_THRESHOLD, kOwnMapping);
+    });
+}
+
 std::string withReason(std::string message) {
     message = message + " (" + SDL_GetError() + ")";
     std::ranges::replace(message, '\n', ' ');
@@ -65,6 +79,7 @@ Context::Context(const std::optional<WindowRequest>& window) : hasWindow_(window
     const std::lock_guard lock(videoMutex);
     startVideo();
     openSurface(window.value_or(WindowRequest{.size = {16, 16}}));
+    if (IsSoftware()) keepFrameMemory();
 }
 
 Context::~Context() {
