@@ -17,7 +17,10 @@ install_missing_packages() {
 apt_install() {
     local as_root=()
     echo "Installing: $*"
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "Install these as root, or install sudo, and run this again." >&2; return 1; }
+        as_root=(sudo)
+    fi
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$@"
 }
