@@ -53,15 +53,10 @@ TEST_F(AmusementPark, IsEnteredFromTheBrowserAndLeftForTheOwnParkFromTheMenu) {
     ASSERT_EQ(state["skaters"].size(), 1) << "no bots";
     EXPECT_EQ(state["skaters"][0]["position"], nlohmann::json::array({0, 0, 30}));
 
-    // The battles and the park browser are not to be had here: each says so, rather than opening a panel whose
-    // buttons do nothing, or a park that would be laid out in a scene with no park of its own.
-    Play("tap UIController.BtnMenu\nwait 0.5");
-    for (const char* entry : {"UIMainMenu.btnGoOnline", "UIMainMenu.btnGoOther"}) {
-        Play(fmt::format("tap {}\nwait 0.2", entry));
-        EXPECT_TRUE(Shows("Not available from this park.")) << entry;
-        Play("tap UIDialog.btnOk\nwait 0.2");
-        EXPECT_FALSE(CanTap("UIOtherPark.btnTabToll")) << entry;
-    }
+    // The battle entry is not to be had here: it says so, rather than opening a panel whose buttons do nothing.
+    Play("tap UIController.BtnMenu\nwait 0.5\ntap UIMainMenu.btnGoOnline\nwait 0.2");
+    EXPECT_TRUE(Shows("Not available from this park."));
+    Play("tap UIDialog.btnOk\nwait 0.2");
 
     Play("tap UIMainMenu.btnGoMy\nwait 2");
     state = Play("state");

@@ -150,9 +150,7 @@ void UIMainMenu::toGoMyPark() {
     ShowBtns(false);
 }
 
-// A park picked in the browser takes the place of the one in this scene, and the amusement park is none that can.
 void UIMainMenu::toGoOtherPark() {
-    if (DB::instance().gameMode == DB::GameMode::TOLL) return notFromThisPark();
     ShowBtns(false);
     uiController->OpenOtherPark();
     if (DB::instance().gameMode == DB::GameMode::OTHERPARK) DB::instance().connect->SaveVisit();
