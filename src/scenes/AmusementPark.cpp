@@ -38,12 +38,15 @@ constexpr Vec3 kPit{-50, 0, 9};  // the balls go back to 2 above it
 constexpr Vec3 kTornado{-104, 0, 30};
 constexpr Vec3 kPond{-100, 0, -14};
 constexpr Vec3 kGlobe{-62, kGlobeCentre, -38};
-constexpr Vec3 kPopBear{2, 0, -38};  // at the foot of the globe's ramp, where a skater who rides down is fastest
+constexpr Vec3 kPopBear{2, 0, -38};  // past the foot of the hill, where a skater who rides down it is fastest
+constexpr Vec3 kHill{19, 0, -38};    // on the way from the plaza to the globe: over it, and past the bear
 constexpr Vec3 kThrowBear{-6, 0, 6};
-constexpr Vec3 kShip{24, 0, -44};
+constexpr Vec3 kShip{24, 0, -50};
 constexpr Vec3 kLedge{-8, 0, 14};
 constexpr Vec3 kKart{10, 0, 66};
 constexpr std::array kMounds{Vec3{-22, 0, -14}, Vec3{-33, 0, -20}, Vec3{-44, 0, -13}};
+
+constexpr float kWheelTurn = 0.2f;  // degrees a step: once round in 36 s, the cabins passing the deck at 2.3 m/s
 
 constexpr Color kGondolaColors[] = {Color::Hex(0xe8412f), Color::Hex(0xf2c230), Color::Hex(0x2b7bea),
                                     Color::Hex(0x22b8b0), Color::Hex(0xff6fb1), Color::Hex(0x8b5be8)};
@@ -105,7 +108,7 @@ void addGrounds(Scene& scene, ParkEditor& park) {
     rectangle({-34, -16}, {40, 16}, 7);                         // the mounds
     rectangle({-38, -52}, {64, 18}, 8);                         // along the globe's ramp
     rectangle({30, 46}, {34, 18}, 7);                           // east of the plaza
-    rectangle({24, -44}, {30, 36}, 9);                          // round the ship
+    rectangle({24, -52}, {30, 30}, 9);                          // round the ship
     rectangle({-20, 6}, {20, 14}, 5);                           // beside the throwing bear
     addLawn(lawns, Blob({88, -8}, {18, 26}, 0.25f, 3), grass);  // the coaster's middle
 
@@ -236,36 +239,28 @@ void addWheel(Scene& scene) {
     Object& root = scene.AddObject("bigWheel", kWheel);
     addLook(root, "stand", WheelStand(), plain());
     Object& wheel = addLook(root, "wheel", WheelRim(), plain(), kUp * kWheelAxle);
-    wheel.Add<KanRot>().jiku = 0;
+    KanRot& turn = wheel.Add<KanRot>();
+    turn.jiku = 0;
+    turn.speed = kWheelTurn;
     const MeshPtr shell = GondolaShell(), floor = GondolaFloor();
     for (int i = 0; i < kWheelGondolas; ++i) {
         const float a = 2 * kPi * static_cast<float>(i) / kWheelGondolas;
         Object& hanger = wheel.AddChild("gondola", (kUp * std::cos(a) + kForward * std::sin(a)) * kWheelRadius);
         KanRot& upright = hanger.Add<KanRot>();  // turns back as the wheel turns on, so the cabin hangs level
         upright.jiku = 0;
-        upright.speed = -0.1f;
+        upright.speed = -kWheelTurn;
         const Color color = kGondolaColors[i % std::size(kGondolaColors)];
         MeshRenderer& look = hanger.Add<MeshRenderer>(shell, GlossPaint(color));
         addSolid(hanger, "floor", floor, plain());
 
-        Object& cabin = addVolume(hanger, "cabin", {0, -kGondolaDrop + 1.1f, 0}, {2.4f, 2.2f, 2.5f});
+        Object& cabin = addVolume(hanger, "cabin", {0, -kGondolaDrop + 1.1f, 0}, {kGondolaWidth, 2.2f, 2.5f});
         Gondora& gondola = cabin.Add<Gondora>();
         gondola.GonRen = look;
         gondola.DefMat = look.materials[0];
         gondola.AlpMat = SeeThroughPaint(color);
         cabin.Add<Riding>();
     }
-    // A deck each side at the level of a cabin's floor as it passes the bottom.
-    MeshBuilder decks;
-    for (const float s : {-1.f, 1.f}) {
-        decks.color = Color::Hex(0xd9ccb2);
-        decks.Box({s * 3.2f, 0.2f, 0}, {2.6f, 0.4f, 3.4f});
-        decks.color = Color::Hex(0xc9b89a);
-        const float top = kWheelAxle - kWheelRadius - kGondolaDrop;
-        decks.Polygon(
-            {{s * 4.5f, top, s * -1.7f}, {s * 9.5f, 0, s * -1.7f}, {s * 9.5f, 0, s * 1.7f}, {s * 4.5f, top, s * 1.7f}});
-    }
-    addSolid(root, "decks", decks.Build(), plain());
+    addSolid(root, "decks", WheelDecks(), plain());
 }
 
 void addShip(Scene& scene) {
@@ -374,6 +369,10 @@ void addBallPit(Scene& scene) {
     }
 }
 
+void addHill(Scene& scene) {
+    addSolid(scene.AddObject("hill", kHill), "slopes", Hill(), plain());
+}
+
 void addBears(Scene& scene) {
     // The pop-up bear stands in its hatch on a pole that reaches far down; the volume is the bear's grandchild.
     Object& hatch = scene.AddObject("bearHatch", kPopBear);
@@ -433,6 +432,7 @@ void AddAttractions(Scene& scene, ParkEditor& park, CameraController* camera) {
     addTornado(scene);
     addPond(scene);
     addBallPit(scene);
+    addHill(scene);
     addBears(scene);
     addMounds(scene);
     addLedge(scene);

@@ -2,12 +2,17 @@
 // ridden into through the sticks as a player would: carried, thrown or lifted as they should be, and got out of again.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <fmt/core.h>
 
 #include "content/amusement/Coaster.h"
+#include "content/amusement/RideModels.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/park/Obstacles.h"
+#include "game/park/Rides.h"
 #include "game/data/DB.h"
 #include "game/replay/CameraController.h"
 #include "journeys/MissionRoute.h"
@@ -37,6 +42,11 @@ protected:
         const MissionRoute route = MissionRoute::Parse(text);
         RouteRider rider(*driver, route);
         for (const float end = Time::Now() + seconds; rider.Ride();) {
+            if (getenv("TRACE_ROUTE") && std::fmod(Time::Now(), 0.25f) < 0.017f) {
+                const Vec3 p = Position(), v = Velocity();
+                fmt::print("{:.2f} L{} ({:.1f} {:.1f} {:.1f}) s{} v({:.1f} {:.1f} {:.1f})\n", Time::Now(), rider.Line(), p.x, p.y, p.z,
+                           static_cast<int>(State()), v.x, v.y, v.z);
+            }
             ASSERT_LT(Time::Now(), end) << "stuck before line " << rider.Line() << ": " << Play("state")["skaters"];
         }
     }
@@ -183,6 +193,199 @@ INSTANTIATE_TEST_SUITE_P(
                                          << "a ragdoll for two seconds";
                                      EXPECT_NE(log.back().state, FALLOVER) << "and back";
                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+
+// An attraction ridden as a player would: into it through the sticks, measured while it acts, and out again to
+// skating, with the camera behind the skater and the HUD's other buttons back.
+class Attraction;
+
+struct AttractionCase {
+    const char* name;
+    const char* route;  // from the start into it
+    void (*ride)(Attraction& on);
+    const char* leave;  // out of it again, once ridden
+};
+
+class Attraction : public AmusementPark, public testing::WithParamInterface<AttractionCase> {
+public:
+    using AmusementPark::RideRoute;
+    using Ride::log;
+    using Ride::Ollie;
+    using Ride::Position;
+    using Ride::Speed;
+    using Ride::State;
+    using Ride::Until;
+    using Ride::Velocity;
+    using Journey::Play;
+
+    // Runs frames for that long, calling `each` after every one.
+    void Watch(float seconds, const std::function<void()>& each) {
+        for (const float end = Time::Now() + seconds; Time::Now() < end;) {
+            driver->RunFrame();
+            each();
+        }
+    }
+    // Prints the skater's way, for a route that needs mending.
+    void Trace(float seconds) {
+        Watch(seconds, [this, next = 0.f]() mutable {
+            if (Time::Now() < next) return;
+            next = Time::Now() + 0.25f;
+            const Vec3 p = Position(), v = Velocity();
+            fmt::print("{:.2f} ({:.1f} {:.1f} {:.1f}) s{} v({:.1f} {:.1f} {:.1f}) c{}\n", Time::Now(), p.x, p.y, p.z,
+                       static_cast<int>(State()), v.x, v.y, v.z, static_cast<int>(Camera()));
+        });
+    }
+};
+
+TEST_P(Attraction, IsRiddenAndLeftAgain) {
+    RideRoute(GetParam().route);
+    GetParam().ride(*this);
+    if (HasFatalFailure()) return;
+    RideRoute(GetParam().leave);
+    Play("stick push off\nwait 1.5");
+    EXPECT_EQ(Camera(), Mode::SKATE);
+    EXPECT_TRUE(CanTap("UISkate.btnReplay")) << "the other buttons are back";
+    EXPECT_NE(State(), FALLOVER);
+}
+
+constexpr Vec3 kGlobe{-62, 8, -38};
+constexpr float kGlobeRadius = 6;
+
+Object& attraction(const char* name) {
+    return *Scene::Current().Find(name);
+}
+
+// Up the ramp onto the globe, over it, held against it, and off it with a crouch and an ollie.
+void rideGlobe(Attraction& on) {
+    float nearest = 1e9f, farthest = 0, fromTop = 1e9f;
+    on.Until([&] { return Distance(on.Position(), kGlobe) < kGlobeRadius + 1; }, 2);
+    on.Watch(3.5f, [&] {
+        const float at = Distance(on.Position(), kGlobe);
+        nearest = std::min(nearest, at);
+        farthest = std::max(farthest, at);
+        fromTop = std::min(fromTop, Distance(on.Position(), kGlobe + kUp * kGlobeRadius));
+    });
+    EXPECT_GT(nearest, kGlobeRadius - 0.5f);
+    EXPECT_LT(farthest, kGlobeRadius + 1.5f) << "held against it";
+    EXPECT_LT(fromTop, 2.5f) << "and carried up over it";
+    on.Ollie();
+    on.Play("wait 0.6");
+    EXPECT_GT(Distance(on.Position(), kGlobe), kGlobeRadius + 3) << "the ollie after the crouch lets go";
+    on.Until([&] { return on.Position().y < 0.1f; }, 5);
+}
+
+// Off the push on the hill's top and down past the bear faster than 10 m/s: it rises 10 and sinks back.
+void ridePopUpBear(Attraction& on) {
+    Object& bear = attraction("popBear");
+    float fastest = 0, highest = 0, highestAt = 0, lastHigh = 0;
+    on.Watch(4, [&] {
+        if (std::abs(on.Position().x - bear.Position().x) < 1.5f) fastest = std::max(fastest, on.Speed());
+        const float y = bear.Position().y;
+        if (y > highest) highest = y, highestAt = Time::Now();
+        if (y > 0.1f) lastHigh = Time::Now();
+    });
+    EXPECT_GT(fastest, 10);
+    EXPECT_NEAR(highest, 10, 0.5f) << "risen 10";
+    EXPECT_NEAR(lastHigh - highestAt, 2, 0.2f) << "and back down at 5 m/s";
+}
+
+// Stopped on a mound as it swells: pushed up off it, well above its top.
+void rideMounds(Attraction& on) {
+    on.Play("stick push 0 -1\nwait 1.5\nstick push off");
+    on.log.clear();
+    on.Play("wait 5");
+    const auto height = [](const Moment& m) { return m.position.y; };
+    EXPECT_GT(height(std::ranges::max(on.log, {}, height)), 2.5f * kMoundHeight + 1) << "thrown up";
+}
+
+// A grind along the curving ledge: the skater turns with it and keeps on it.
+void rideCurvingLedge(Attraction& on) {
+    on.log.clear();
+    on.Play("wait 2.5");
+    std::vector<Moment> grinding;
+    std::ranges::copy_if(on.log, std::back_inserter(grinding), [](const Moment& m) { return m.state == GRIND; });
+    ASSERT_GT(grinding.size(), 15u) << "grinding";
+    const auto heading = [](const Moment& m) { return Degrees(std::atan2(m.velocity.x, m.velocity.z)); };
+    const float turned = std::remainder(heading(grinding.back()) - heading(grinding.front()), 360.f);
+    EXPECT_GT(std::abs(turned), 30) << "turned with it";
+    // Its two quarter circles, of 9 m about these middles.
+    for (const Moment& m : grinding) {
+        const Vec3 at = Horizontal(m.position);
+        const float off = std::min(std::abs(Distance(at, {-8, 0, 23}) - 9), std::abs(Distance(at, {-26, 0, 23}) - 9));
+        ASSERT_LT(off, 0.5f) << "on the ledge at " << at.x << ", " << at.z;
+    }
+}
+
+// Into the pit: the balls wake; out over the far wall: they freeze where they lie, and none is left outside.
+void rideBallPit(Attraction& on) {
+    const BallPool& pool = *attraction("pool").Get<BallPool>();
+    const auto count = [&](auto&& is) { return std::ranges::count_if(pool.rigiBalls, is); };
+    const auto awake = [](const Handle<Body>& b) { return b->UsesGravity() && !b->IsKinematic(); };
+    on.Until([&] { return on.Position().x < -45; }, 3);
+    EXPECT_EQ(count(awake), BallPool::kBalls) << "woken";
+    on.RideRoute("jump -53 9 hold 0.2\ngo -64 9");
+    EXPECT_EQ(count(awake), 0) << "frozen";
+    std::vector<Vec3> lying;
+    for (const Handle<Body>& ball : pool.rigiBalls) lying.push_back(ball->Owner().Position());
+    on.Play("wait 1");
+    for (std::size_t i = 0; i < lying.size(); ++i) ASSERT_EQ(pool.rigiBalls[i]->Owner().Position(), lying[i]);
+    const Vec3 pit = attraction("ballPit").Position();
+    const auto outside = [&](const Handle<Body>& b) {
+        const Vec3 off = b->Owner().Position() - pit;
+        return std::max(std::abs(off.x), std::abs(off.z)) > kPitSide / 2 + 0.7f;
+    };
+    EXPECT_EQ(count(outside), 0) << "the escaped ones are back in";
+}
+
+// Waited for on the loading deck, boarded as a cabin comes by, carried round in it once, seen through meanwhile.
+void rideWheel(Attraction& on) {
+    constexpr Vec3 kWheel{-72, 0, 56};
+    on.Play("stick push 0 -1");
+    on.Until([&] { return on.Speed() < 0.05f; }, 3);
+    on.Play("stick push off");
+    std::vector<Object*> cabins;
+    for (Object* hanger : attraction("bigWheel").FindChild("wheel")->Children()) cabins.push_back(hanger);
+    const auto along = [](const Object* cabin) { return cabin->Position().z - kWheel.z; };
+    // The next to come down to the deck, about 3.5 m before the bottom: the time the skater takes to get in.
+    Object* cabin = nullptr;
+    on.Until(
+        [&] {
+            for (Object* each : cabins) {
+                if (each->Position().y < 3.6f && along(each) < -3.2f && along(each) > -3.8f) cabin = each;
+            }
+            return cabin != nullptr;
+        },
+        8);
+    fmt::print("at ({} {} {}) cabin ({} {} {}) t {}\n", on.Position().x, on.Position().y, on.Position().z, cabin->Position().x, cabin->Position().y, cabin->Position().z, Time::Now());
+    on.Play("stick push 0 1");
+    on.Until([&] { return on.Position().x < kWheel.x + 0.8f; }, 3);
+    fmt::print("at ({} {} {}) cabin ({} {} {}) t {}\n", on.Position().x, on.Position().y, on.Position().z, cabin->Position().x, cabin->Position().y, cabin->Position().z, Time::Now());
+    on.Play("stick push 0 -1");
+    on.Until([&] { return on.Speed() < 0.05f; }, 3);
+    on.Play("stick push off");
+    const Gondora& gondola = *cabin->FindChild("cabin")->Get<Gondora>();
+    EXPECT_EQ(gondola.GonRen->materials[0], gondola.AlpMat) << "seen through";
+    float highest = 0;
+    on.Watch(33, [&] { highest = std::max(highest, on.Position().y); });
+    EXPECT_GT(highest, 2 * kWheelRadius - 1) << "carried over the top";
+    EXPECT_LT(Distance(on.Position(), cabin->Position()), kGondolaDrop + 0.6f) << "in the cabin";
+    on.Until([&] { return cabin->Position().y < 3.2f; }, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AmusementPark, Attraction,
+    testing::Values(AttractionCase{"Globe", "push 10\ngo 20 -20\ngo 40 -30\ngo 34 -38\ngo -56 -38", rideGlobe, "push 4\ngo -90 -40"},
+                    AttractionCase{"PopUpBear", "push 10\ngo 20 -20\ngo 40 -30\ngo 34 -38\ngo 14 -38", ridePopUpBear, "push 4\ngo -20 -30"},
+                    AttractionCase{"Mounds", "push 5\ngo 8 10\ngo -4 -6\ngo -22 -14", rideMounds, "push 4\ngo -8 -6"},
+                    AttractionCase{"CurvingLedge", "push 4\ngo 14 22\ngo 14 14\njump -3.5 13.9 hold 0.2 aim -11.8 14.8", rideCurvingLedge, "push 4\ngo -40 28"},
+                    AttractionCase{"BallPit", "push 6\ngo 6 14\ngo -4 12\ngo -20 11\ngo -30 9\ngo -46 9", rideBallPit, "push 4\ngo -70 0"},
+                    AttractionCase{"Rafts", "push 6\ngo 6 14\ngo -4 12\ngo -20 11\ngo -40 -2\ngo -62 -4\ngo -90 -6\ngo -98 -12",
+                                   [](Attraction& on) { on.Trace(6); }, "wait 1"},
+                    AttractionCase{"Wheel", "push 6\ngo -20 36\ngo -50 30\ngo -52 56\ngo -64 56",
+                                   rideWheel, "push 4\ngo -86 56"},
+                    AttractionCase{"Ship", "push 6\ngo 10 0\ngo -2 -30\ngo -6 -50\ngo 6 -50\ngo 18 -50",
+                                   [](Attraction& on) { on.Trace(6); }, "wait 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
