@@ -41,7 +41,7 @@ constexpr Vec3 kGlobe{-62, kGlobeCentre, -38};
 constexpr Vec3 kPopBear{2, 0, -38};  // past the foot of the hill, where a skater who rides down it is fastest
 constexpr Vec3 kHill{19, 0, -38};    // on the way from the plaza to the globe: over it, and past the bear
 constexpr Vec3 kThrowBear{-6, 0, 6};
-constexpr Vec3 kShip{24, 0, -50};
+constexpr Vec3 kShip{24, 0, -54};
 constexpr Vec3 kLedge{-8, 0, 14};
 constexpr Vec3 kKart{10, 0, 66};
 constexpr std::array kMounds{Vec3{-22, 0, -14}, Vec3{-33, 0, -20}, Vec3{-44, 0, -13}};
@@ -108,7 +108,7 @@ void addGrounds(Scene& scene, ParkEditor& park) {
     rectangle({-34, -16}, {40, 16}, 7);                         // the mounds
     rectangle({-38, -52}, {64, 18}, 8);                         // along the globe's ramp
     rectangle({30, 46}, {34, 18}, 7);                           // east of the plaza
-    rectangle({24, -52}, {30, 30}, 9);                          // round the ship
+    rectangle({24, -56}, {30, 26}, 9);                          // round the ship
     rectangle({-20, 6}, {20, 14}, 5);                           // beside the throwing bear
     addLawn(lawns, Blob({88, -8}, {18, 26}, 0.25f, 3), grass);  // the coaster's middle
 
@@ -122,7 +122,7 @@ void addGrounds(Scene& scene, ParkEditor& park) {
     }
 
     // Trees on the lawns, lamps along the avenue, tables to sit at.
-    for (const Vec3& tree : {Vec3{-14, 0, 52}, Vec3{-44, 0, 54}, Vec3{-88, 0, 40}, Vec3{-116, 0, -30},
+    for (const Vec3& tree : {Vec3{-14, 0, 52}, Vec3{-44, 0, 62}, Vec3{-88, 0, 40}, Vec3{-116, 0, -30},
                              Vec3{-118, 0, 18}, Vec3{42, 0, 50}, Vec3{20, 0, 44}, Vec3{42, 0, -24}, Vec3{18, 0, 6},
                              Vec3{-60, 0, -56}, Vec3{-20, 0, -54}, Vec3{-85, 0, 66}, Vec3{-4, 0, 52}})
         addJib(scene, 67, tree);

@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include <fmt/core.h>
 
 #include "content/amusement/Coaster.h"
 #include "content/amusement/RideModels.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
-#include "engine/render/MeshRenderer.h"
+#include "game/data/DB.h"
 #include "game/park/Obstacles.h"
 #include "game/park/Rides.h"
-#include "game/data/DB.h"
 #include "game/replay/CameraController.h"
 #include "journeys/MissionRoute.h"
 #include "journeys/Ride.h"
@@ -42,11 +43,6 @@ protected:
         const MissionRoute route = MissionRoute::Parse(text);
         RouteRider rider(*driver, route);
         for (const float end = Time::Now() + seconds; rider.Ride();) {
-            if (getenv("TRACE_ROUTE") && std::fmod(Time::Now(), 0.25f) < 0.017f) {
-                const Vec3 p = Position(), v = Velocity();
-                fmt::print("{:.2f} L{} ({:.1f} {:.1f} {:.1f}) s{} v({:.1f} {:.1f} {:.1f})\n", Time::Now(), rider.Line(), p.x, p.y, p.z,
-                           static_cast<int>(State()), v.x, v.y, v.z);
-            }
             ASSERT_LT(Time::Now(), end) << "stuck before line " << rider.Line() << ": " << Play("state")["skaters"];
         }
     }
@@ -195,7 +191,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-
 // An attraction ridden as a player would: into it through the sticks, measured while it acts, and out again to
 // skating, with the camera behind the skater and the HUD's other buttons back.
 class Attraction;
@@ -205,11 +200,14 @@ struct AttractionCase {
     const char* route;  // from the start into it
     void (*ride)(Attraction& on);
     const char* leave;  // out of it again, once ridden
+
+    friend void PrintTo(const AttractionCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Attraction : public AmusementPark, public testing::WithParamInterface<AttractionCase> {
 public:
     using AmusementPark::RideRoute;
+    using Journey::Play;
     using Ride::log;
     using Ride::Ollie;
     using Ride::Position;
@@ -217,7 +215,6 @@ public:
     using Ride::State;
     using Ride::Until;
     using Ride::Velocity;
-    using Journey::Play;
 
     // Runs frames for that long, calling `each` after every one.
     void Watch(float seconds, const std::function<void()>& each) {
@@ -225,16 +222,6 @@ public:
             driver->RunFrame();
             each();
         }
-    }
-    // Prints the skater's way, for a route that needs mending.
-    void Trace(float seconds) {
-        Watch(seconds, [this, next = 0.f]() mutable {
-            if (Time::Now() < next) return;
-            next = Time::Now() + 0.25f;
-            const Vec3 p = Position(), v = Velocity();
-            fmt::print("{:.2f} ({:.1f} {:.1f} {:.1f}) s{} v({:.1f} {:.1f} {:.1f}) c{}\n", Time::Now(), p.x, p.y, p.z,
-                       static_cast<int>(State()), v.x, v.y, v.z, static_cast<int>(Camera()));
-        });
     }
 };
 
@@ -249,8 +236,7 @@ TEST_P(Attraction, IsRiddenAndLeftAgain) {
     EXPECT_NE(State(), FALLOVER);
 }
 
-constexpr Vec3 kGlobe{-62, 8, -38};
-constexpr float kGlobeRadius = 6;
+constexpr Vec3 kGlobe{-62, kGlobeCentre, -38};
 
 Object& attraction(const char* name) {
     return *Scene::Current().Find(name);
@@ -347,20 +333,18 @@ void rideWheel(Attraction& on) {
     std::vector<Object*> cabins;
     for (Object* hanger : attraction("bigWheel").FindChild("wheel")->Children()) cabins.push_back(hanger);
     const auto along = [](const Object* cabin) { return cabin->Position().z - kWheel.z; };
-    // The next to come down to the deck, about 3.5 m before the bottom: the time the skater takes to get in.
+    // The next to come down to the deck (they go round towards -z), about 3.7 m before the bottom: the time the
+    // skater takes to get in.
     Object* cabin = nullptr;
     on.Until(
         [&] {
             for (Object* each : cabins) {
-                if (each->Position().y < 3.6f && along(each) < -3.2f && along(each) > -3.8f) cabin = each;
+                if (each->Position().y < 3.7f && along(each) > 3.4f && along(each) < 4) cabin = each;
             }
             return cabin != nullptr;
         },
         8);
-    fmt::print("at ({} {} {}) cabin ({} {} {}) t {}\n", on.Position().x, on.Position().y, on.Position().z, cabin->Position().x, cabin->Position().y, cabin->Position().z, Time::Now());
-    on.Play("stick push 0 1");
-    on.Until([&] { return on.Position().x < kWheel.x + 0.8f; }, 3);
-    fmt::print("at ({} {} {}) cabin ({} {} {}) t {}\n", on.Position().x, on.Position().y, on.Position().z, cabin->Position().x, cabin->Position().y, cabin->Position().z, Time::Now());
+    on.RideRoute("push 6\ngo -71.5 56");
     on.Play("stick push 0 -1");
     on.Until([&] { return on.Speed() < 0.05f; }, 3);
     on.Play("stick push off");
@@ -373,19 +357,88 @@ void rideWheel(Attraction& on) {
     on.Until([&] { return cabin->Position().y < 3.2f; }, 5);
 }
 
+// Stopped by the pond, onto the nearest raft as it comes down to the ground, carried up and down on it, and off it
+// when it is down again.
+void rideRafts(Attraction& on) {
+    on.Play("stick push 0 -1");
+    on.Until([&] { return on.Speed() < 0.05f; }, 3);
+    on.Play("stick push off");
+    Object* raft = nullptr;
+    for (Object* each : attraction("pond").Children()) {
+        if (each->name == "raft" &&
+            (!raft || Distance(each->Position(), on.Position()) < Distance(raft->Position(), on.Position())))
+            raft = each;
+    }
+    const auto height = [&] { return raft->Position().y; };
+    // Halfway down: in the time the skater takes to reach it, it comes down to the ground.
+    float was = height();
+    on.Until([&] { return std::exchange(was, height()) > height() && height() < 2 && height() > 1.8f; }, 5);
+    on.RideRoute(fmt::format("push 6\ngo {} {}", raft->Position().x + 1.5f, raft->Position().z));
+    on.Play("stick push 0 -1");
+    on.Until([&] { return on.Speed() < 0.05f; }, 3);
+    on.Play("stick push off");
+
+    float highest = 0, farthest = 0;
+    on.Watch(3.2f, [&] {
+        highest = std::max(highest, on.Position().y);
+        farthest = std::max(farthest, Distance(Horizontal(on.Position()), Horizontal(raft->Position())));
+    });
+    EXPECT_GT(highest, 3.5f) << "carried up";
+    EXPECT_LT(farthest, 2.6f) << "on the raft";
+    on.Until([&] { return height() < 0.1f; }, 4);
+}
+
+// Stopped on the boarding deck, onto the ship's deck as it swings down through the bottom, kept on it through a
+// swing, and thrown by a jump from it.
+void rideShip(Attraction& on) {
+    on.Play("stick push 0 -1");
+    on.Until([&] { return on.Speed() < 0.05f; }, 3);
+    on.Play("stick push off");
+    Object& ship = *attraction("ship").FindChild("rocking");
+    const auto swing = [&] { return Degrees(std::atan2(ship.Up().z, ship.Up().y)); };
+    float was = swing();
+    // Swinging down towards the bottom from the stern's side: it passes the boarding deck as the skater gets there.
+    on.Until([&] { return std::exchange(was, swing()) >= 24 && swing() < 24; }, 14);
+    on.Play("stick push 0 1");
+    on.Until([&] { return on.Position().x > ship.Position().x - 2.2f; }, 3);  // at its side: brake across it
+    on.Play("stick push 0 -1");  // and held on, so as not to roll off its side
+    on.Until([&] { return on.Speed() < 0.05f; }, 3);
+
+    float widest = 0, offDeck = 0;
+    on.Watch(5.5f, [&] {
+        widest = std::max(widest, std::abs(swing()));
+        const Vec3 local = glm::inverse(ship.Rotation()) * (on.Position() - ship.Position());
+        offDeck = std::max(offDeck, std::abs(local.y + kShipDeckDrop - 0.25f));
+    });
+    EXPECT_GT(widest, 30) << "swung";
+    EXPECT_LT(offDeck, 0.5f) << "and kept on the deck";
+    // At the bottom, where the deck moves fastest.
+    on.Until([&] { return std::abs(swing()) < 10; }, 5);
+    on.Play("stick push off");
+    on.Ollie();
+    float fastest = 0;
+    on.Watch(1, [&] { fastest = std::max(fastest, std::abs(on.Velocity().z)); });
+    EXPECT_GT(fastest, 2) << "thrown along the swing, where a jump from still ground goes straight up";
+    on.Until([&] { return on.Position().y < 0.1f; }, 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     AmusementPark, Attraction,
-    testing::Values(AttractionCase{"Globe", "push 10\ngo 20 -20\ngo 40 -30\ngo 34 -38\ngo -56 -38", rideGlobe, "push 4\ngo -90 -40"},
-                    AttractionCase{"PopUpBear", "push 10\ngo 20 -20\ngo 40 -30\ngo 34 -38\ngo 14 -38", ridePopUpBear, "push 4\ngo -20 -30"},
-                    AttractionCase{"Mounds", "push 5\ngo 8 10\ngo -4 -6\ngo -22 -14", rideMounds, "push 4\ngo -8 -6"},
-                    AttractionCase{"CurvingLedge", "push 4\ngo 14 22\ngo 14 14\njump -3.5 13.9 hold 0.2 aim -11.8 14.8", rideCurvingLedge, "push 4\ngo -40 28"},
-                    AttractionCase{"BallPit", "push 6\ngo 6 14\ngo -4 12\ngo -20 11\ngo -30 9\ngo -46 9", rideBallPit, "push 4\ngo -70 0"},
-                    AttractionCase{"Rafts", "push 6\ngo 6 14\ngo -4 12\ngo -20 11\ngo -40 -2\ngo -62 -4\ngo -90 -6\ngo -98 -12",
-                                   [](Attraction& on) { on.Trace(6); }, "wait 1"},
-                    AttractionCase{"Wheel", "push 6\ngo -20 36\ngo -50 30\ngo -52 56\ngo -64 56",
-                                   rideWheel, "push 4\ngo -86 56"},
-                    AttractionCase{"Ship", "push 6\ngo 10 0\ngo -2 -30\ngo -6 -50\ngo 6 -50\ngo 18 -50",
-                                   [](Attraction& on) { on.Trace(6); }, "wait 1"}),
+    testing::Values(
+        AttractionCase{"Globe", "push 10\ngo 20 -20\ngo 40 -30\ngo 34 -38\ngo -56 -38", rideGlobe,
+                       "push 4\ngo -90 -40"},
+        AttractionCase{"PopUpBear", "push 10\ngo 20 -20\ngo 40 -30\ngo 34 -38\ngo 14 -38", ridePopUpBear,
+                       "push 4\ngo -20 -30"},
+        AttractionCase{"Mounds", "push 5\ngo 8 10\ngo -4 -6\ngo -22 -14", rideMounds, "push 4\ngo -8 -6"},
+        AttractionCase{"CurvingLedge", "push 4\ngo 14 22\ngo 14 14\njump -3.5 13.9 hold 0.2 aim -11.8 14.8",
+                       rideCurvingLedge, "push 4\ngo -40 28"},
+        AttractionCase{"BallPit", "push 6\ngo 6 14\ngo -4 12\ngo -20 11\ngo -30 9\ngo -46 9", rideBallPit,
+                       "push 4\ngo -70 0"},
+        AttractionCase{"Rafts", "push 6\ngo 6 14\ngo -4 12\ngo -20 11\ngo -40 -2\ngo -62 -4\ngo -74 -16\ngo -82 -16",
+                       rideRafts, "push 4\ngo -76 -16"},
+        AttractionCase{"Wheel", "push 6\ngo -20 36\ngo -40 50\ngo -54 56\ngo -64 56", rideWheel, "push 4\ngo -86 56"},
+        AttractionCase{"Ship", "push 6\ngo 10 0\ngo -2 -30\ngo -6 -54\npush 4\ngo 4 -54\npush 0\ngo 19 -54", rideShip,
+                       "push 4\ngo 24 -47\ngo 44 -47\ngo 50 -30"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -48,7 +48,7 @@ MeshPtr WheelStand();       // legs in the y-z plane at x = ±2.6, the axle at k
 MeshPtr WheelRim();         // turns about x; its origin on the axle
 MeshPtr GondolaShell();     // open to ±x, floor at -kGondolaDrop below its pivot
 MeshPtr GondolaFloor();
-MeshPtr WheelDecks();  // a loading deck each side of the bottom cabin, up broad ramps along x; solid
+MeshPtr WheelDecks();        // a loading deck each side of the bottom cabin, up broad ramps along x; solid
 MeshPtr ShipFrame();         // an A-frame each side, the pivot at kShipPivot
 MeshPtr ShipHull();          // hangs from its origin on the pivot; the deck kShipDeckDrop below
 MeshPtr ShipDeck();          // solid
