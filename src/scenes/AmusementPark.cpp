@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "content/amusement/Coaster.h"
+#include "content/amusement/Decor.h"
 #include "content/amusement/Grounds.h"
 #include "content/amusement/RideModels.h"
 #include "content/jibs/JibModel.h"
@@ -96,7 +97,7 @@ void addLawn(Object& parent, std::span<const Vec2> outline, const MaterialPtr& g
 }
 
 void addGrounds(Scene& scene, ParkEditor& park) {
-    park.goGround->Require<MeshRenderer>().materials = {PavingFinish()};
+    park.goGround->Require<MeshRenderer>().materials = {MeadowFinish()};
     Object& lawns = scene.AddObject("lawns");
     const MaterialPtr grass = GrassFinish();
     const auto rectangle = [&](Vec2 center, Vec2 size, float radius) {
@@ -135,6 +136,125 @@ void addGrounds(Scene& scene, ParkEditor& park) {
     addJib(scene, 70, {-26, 0, -6}, 0);
 }
 
+// ---- Between the rides ----
+
+// The paved ways (x, z) from the plaza to every attraction, and on from one to the next.
+const std::vector<std::vector<Vec2>> kPaths = {
+    {{0, 30}, {-96, 30}},                                 // the avenue, to the tornado
+    {{0, 30}, {2, 44}, {8, 58}},                          // to the kart circuit's grid
+    {{0, 30}, {14, 20}, {30, 4}, {42, -8}, {50, -14}},    // to the coaster's station
+    {{0, 30}, {6, 12}, {14, -10}, {34, -26}, {40, -38}},  // to the hill, the bear and the globe
+    {{8, -38}, {-9, -38}},                                // from the hill's foot past the bear to the globe's ramp
+    {{40, -38}, {44, -46}, {41, -54}},                    // on to the ship
+    {{-30, 30}, {-30, 12}, {-34, 9}},                     // to the ball pit
+    {{-30, 12}, {-28, -4}, {-32, -10}},                   // and on to the mounds
+    {{-60, 30}, {-56, 48}, {-60, 56}},                    // to the big wheel's deck
+    {{-84, 30}, {-82, 8}, {-84, -6}},                     // to the pond
+};
+constexpr Vec2 kPlaza{0, 30};
+constexpr float kPlazaRadius = 14;
+
+struct Placed {
+    Vec3 at;
+    float yaw;  // degrees; a prop faces +z at 0
+};
+
+// Stalls round the plaza, facing it.
+constexpr Placed kStalls[] = {{{-12, 0, 45}, 165}, {{11, 0, 45.5f}, 200}, {{18, 0, 35}, 250}, {{17, 0, 14}, 300}};
+// Benches along the avenue and the ways, facing them.
+constexpr Placed kBenches[] = {{{-16, 0, 25}, 0},   {{-48, 0, 25}, 0},   {{-80, 0, 25}, 0},  {{-40, 0, 35}, 180},
+                               {{-72, 0, 35}, 180}, {{9, 0, 4}, 290},    {{-26, 0, 20}, 90}, {{-52, 0, 44}, 80},
+                               {{22, 0, -31}, 0},   {{-4, 0, -34}, 180}, {{-86, 0, 14}, 90}, {{36, 0, 10}, 220}};
+constexpr Vec3 kFlowerBeds[] = {{-22, 0, 2},  {-16, 0, 1},  {8, 0, 41},   {-8, 0, 42},   {-40, 0, 58}, {30, 0, 50},
+                                {36, 0, 44},  {24, 0, 48},  {-98, 0, 40}, {-110, 0, 36}, {18, 0, -64}, {30, 0, -66},
+                                {-34, 0, -2}, {-78, 0, 62}, {-66, 0, 44}, {-20, 0, 56},  {88, 0, -10}};
+// Fences along lawns' edges that no way crosses: x from, x to, z.
+constexpr std::array<Vec3, 3> kFenceRuns{Vec3{10, 38, -69}, Vec3{-118, -90, -31}, Vec3{-86, -58, 75}};
+
+// Poles round the plaza, and pairs along the avenue that the bunting hangs between.
+std::vector<Placed> flagPoles() {
+    std::vector<Placed> poles;
+    for (int i = 0; i < 12; ++i) {
+        const float a = 360.f * static_cast<float>(i) / 12 + 15;
+        const Vec3 out = Yaw(a) * kForward;
+        poles.push_back({Vec3(kPlaza.x, 0, kPlaza.y) + out * (kPlazaRadius + 0.8f), a});
+    }
+    for (float x = -10; x >= -90; x -= 16) {
+        poles.push_back({{x, 0, 26.2f}, 0});
+        poles.push_back({{x, 0, 33.8f}, 0});
+    }
+    return poles;
+}
+
+std::vector<std::pair<Vec3, Vec3>> buntingStrings(const std::vector<Placed>& poles) {
+    constexpr float kHang = 6.4f;
+    std::vector<std::pair<Vec3, Vec3>> strings;
+    for (int i = 0; i < 12; ++i) {
+        const Vec3 a = poles[static_cast<std::size_t>(i)].at, b = poles[static_cast<std::size_t>((i + 1) % 12)].at;
+        strings.emplace_back(a + kUp * kHang, b + kUp * kHang);
+    }
+    for (std::size_t i = 12; i + 1 < poles.size(); i += 2) {
+        strings.emplace_back(poles[i].at + kUp * kHang, poles[i + 1].at + kUp * kHang);
+        if (i + 3 < poles.size()) strings.emplace_back(poles[i + 1].at + kUp * kHang, poles[i + 2].at + kUp * kHang);
+    }
+    return strings;
+}
+
+// One mesh and one material for every copy: they are drawn as instances.
+Object& addProp(Object& parent, const char* name, const MeshPtr& mesh, const MaterialPtr& material, Placed placed,
+                float maxDistance = 110) {
+    Object& prop = parent.AddChild(name, placed.at);
+    prop.SetLocalEulerAngles({0, placed.yaw, 0});
+    MeshRenderer& look = prop.Add<MeshRenderer>(mesh, material);
+    look.maxDistance = maxDistance;
+    return prop;
+}
+
+void addDecor(Scene& scene) {
+    Object& root = scene.AddObject("decor");
+    const MaterialPtr paint = plain();
+
+    const MaterialPtr paving = PavingFinish();
+    for (const MeshPtr& mesh : {PathMesh(kPaths, 6), PlazaMesh(kPlaza, kPlazaRadius)}) {
+        MeshRenderer& look = root.AddChild("paving").Add<MeshRenderer>(mesh, paving);
+        look.castShadows = false;
+    }
+
+    for (int i = 0; const Placed& stall : kStalls) {
+        Object& each = addProp(root, "stall", FoodStall(i), paint, stall);
+        each.Add<BoxCollider>(Vec3(kStallWidth, 2.6f, kStallDepth), kUp * 1.3f);
+        addProp(root, "balloons", Balloons(), paint,
+                {stall.at + Yaw(stall.yaw) * Vec3(kStallWidth / 2 + 0.5f, 0, 1), 0});
+        ++i;
+    }
+    const MeshPtr bench = ParkBench();
+    for (const Placed& at : kBenches)
+        addProp(root, "bench", bench, paint, at, 70).Add<BoxCollider>(Vec3(1.8f, 0.9f, 0.6f), kUp * 0.45f);
+    const MeshPtr bed = FlowerBed();
+    for (const Vec3& at : kFlowerBeds) addProp(root, "flowers", bed, paint, {at, 0}, 80).Add<SphereCollider>(0.8f);
+    const MeshPtr fence = FenceSection();
+    for (const Vec3& run : kFenceRuns) {
+        for (float x = run.x; x + kFenceSpan <= run.y + 0.01f; x += kFenceSpan)
+            addProp(root, "fence", fence, paint, {{x, 0, run.z}, 0}, 90)
+                .Add<BoxCollider>(Vec3(kFenceSpan, 1, 0.2f), Vec3(kFenceSpan / 2, 0.5f, 0));
+    }
+
+    const std::vector<Placed> poles = flagPoles();
+    const std::array<MeshPtr, 4> flags{FlagPole(0), FlagPole(1), FlagPole(2), FlagPole(3)};
+    for (std::size_t i = 0; i < poles.size(); ++i)
+        addProp(root, "flag", flags[i % flags.size()], paint, {poles[i].at, poles[i].yaw - 90});
+    root.AddChild("bunting").Add<MeshRenderer>(Bunting(buntingStrings(poles)), paint).castShadows = false;
+
+    // Lamps along the ways away from the avenue.
+    for (const Vec3& lamp :
+         {Vec3{10, 0, 2}, Vec3{26, 0, -16}, Vec3{47, 0, -22}, Vec3{26, 0, 8}, Vec3{40, 0, -4}, Vec3{-26, 0, 8},
+          Vec3{-25, 0, -6}, Vec3{-54, 0, 42}, Vec3{-79, 0, 10}, Vec3{-3, 0, -42}, Vec3{47, 0, -46}})
+        addJib(scene, 69, lamp);
+    for (const Vec3& tree : {Vec3{0, 0, 92}, Vec3{-22, 0, 102}, Vec3{28, 0, 96}, Vec3{-32, 0, -58}, Vec3{-48, 0, -60},
+                             Vec3{50, 0, 24}, Vec3{-100, 0, 60}, Vec3{-120, 0, -6}, Vec3{8, 0, -66}})
+        addJib(scene, 67, tree);
+}
+
 // ---- The seated rides ----
 
 void addKart(Scene& scene) {
@@ -157,7 +277,7 @@ void addCoaster(Scene& scene, CameraController* camera) {
     Object& structure = root.AddChild("structure");
     structure.AddChild("track").Add<MeshRenderer>(
         CoasterTrackMesh(), std::vector{GlossPaint(Color::Hex(0xf4f4f0)), GlossPaint(Color::Hex(0xe8412f))});
-    addLook(structure, "supports", CoasterSupportsMesh(), plain());
+    addSolid(structure, "supports", CoasterSupportsMesh(), plain());
 
     // What a skater could land on: off while someone rides through it.
     Object& colliders = root.AddChild("colliders");
@@ -237,7 +357,7 @@ void addCarousel(Scene& scene) {
 
 void addWheel(Scene& scene) {
     Object& root = scene.AddObject("bigWheel", kWheel);
-    addLook(root, "stand", WheelStand(), plain());
+    addSolid(root, "stand", WheelStand(), plain());
     Object& wheel = addLook(root, "wheel", WheelRim(), plain(), kUp * kWheelAxle);
     KanRot& turn = wheel.Add<KanRot>();
     turn.jiku = 0;
@@ -265,7 +385,7 @@ void addWheel(Scene& scene) {
 
 void addShip(Scene& scene) {
     Object& root = scene.AddObject("ship", kShip);
-    addLook(root, "frame", ShipFrame(), plain());
+    addSolid(root, "frame", ShipFrame(), plain());
     addSolid(root, "boarding", ShipBoardingDeck(), plain());
     Object& ship = addLook(root, "rocking", ShipHull(), plain(), kUp * kShipPivot);
     ship.Add<Ship>();
@@ -423,6 +543,7 @@ void addRideSounds(Object& attach) {
 
 void AddAttractions(Scene& scene, ParkEditor& park, CameraController* camera) {
     addGrounds(scene, park);
+    addDecor(scene);
     addKart(scene);
     addCoaster(scene, camera);
     addCarousel(scene);
