@@ -459,9 +459,7 @@ void addBallPit(Scene& scene) {
     Object& poolObject = pit.AddChild("pool", kUp * 2.f);
     BallPool& pool = poolObject.Add<BallPool>();
     const MeshPtr ball = Ball();
-    std::vector<MaterialPtr> colors;
-    for (const std::uint32_t hex : {0xe8412fu, 0xf2c230u, 0x2b7beau, 0x3fbf55u, 0xff6fb1u, 0xf6f3eau})
-        colors.push_back(GlossPaint(Color::Hex(hex)));
+    const MaterialPtr paint = GlossPaint(kWhite);
     Object& balls = pit.AddChild("balls");
     constexpr int kRow = 24;
     constexpr float kSpacing = kPitSide / kRow;
@@ -473,7 +471,8 @@ void addBallPit(Scene& scene) {
                       -kPitSide / 2 + kSpacing * (static_cast<float>(cell / kRow) + 0.5f) + shift * 0.5f};
         Object& each = balls.AddChild("ball", at);
         each.tag = "Ball";
-        MeshRenderer& look = each.Add<MeshRenderer>(ball, colors[static_cast<std::size_t>(i * 7 % 6)]);
+        each.SetLocalEulerAngles({static_cast<float>(i * 67 % 360), static_cast<float>(i * 137 % 360), 0});
+        MeshRenderer& look = each.Add<MeshRenderer>(ball, paint);
         look.castShadows = false;
         look.maxDistance = 90;
         each.Add<SphereCollider>(kBallRadius);

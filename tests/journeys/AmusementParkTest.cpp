@@ -308,6 +308,13 @@ void rideBallPit(Attraction& on) {
     const BallPool& pool = *attraction("pool").Get<BallPool>();
     const auto count = [&](auto&& is) { return std::ranges::count_if(pool.rigiBalls, is); };
     const auto awake = [](const Handle<Body>& b) { return b->UsesGravity() && !b->IsKinematic(); };
+    const MeshRenderer& first = *pool.rigiBalls[0]->Owner().Get<MeshRenderer>();
+    EXPECT_EQ(count([&](const Handle<Body>& b) {
+                  const MeshRenderer& look = *b->Owner().Get<MeshRenderer>();
+                  return look.mesh == first.mesh && look.materials == first.materials;
+              }),
+              BallPool::kBalls)
+        << "one mesh in one material, drawn as instances of one call";
     on.Until([&] { return on.Position().x < -45; }, 3);
     EXPECT_EQ(count(awake), BallPool::kBalls) << "woken";
     on.RideRoute("jump -53 9 hold 0.2\ngo -64 9");

@@ -435,9 +435,19 @@ MeshPtr PitDeck() {
     return mesh.Build();
 }
 
+// Four coloured quarters, like a beach ball's, so that one mesh in one material shows every colour in the pit as the
+// balls lie turned this way and that: they are all drawn as instances of one call.
 MeshPtr Ball() {
     MeshBuilder mesh;
-    mesh.Ellipsoid(kZero, Vec3(kBallRadius), 8);
+    const std::array quarters{kRed, kGold, kBlue, kWhiteish};
+    for (std::size_t q = 0; q < quarters.size(); ++q) {
+        mesh.color = quarters[q];
+        mesh.Surface(2, 4, [&](float u, float v) {
+            const float around = kPi / 2 * (static_cast<float>(q) + u), down = kPi * v;
+            return Vec3(std::sin(down) * std::sin(around), std::cos(down), std::sin(down) * std::cos(around)) *
+                   kBallRadius;
+        });
+    }
     return mesh.Build();
 }
 
