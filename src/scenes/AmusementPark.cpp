@@ -141,7 +141,7 @@ void addGrounds(Scene& scene, ParkEditor& park) {
 // The paved ways (x, z) from the plaza to every attraction, and on from one to the next.
 const std::vector<std::vector<Vec2>> kPaths = {
     {{0, 30}, {-96, 30}},                                 // the avenue, to the tornado
-    {{0, 30}, {2, 44}, {8, 58}},                          // to the kart circuit's grid
+    {{0, 30}, {-6, 44}, {-14, 58}, {-9, 65}},             // to the kart circuit, behind its grid
     {{0, 30}, {14, 20}, {30, 4}, {42, -8}, {50, -14}},    // to the coaster's station
     {{0, 30}, {6, 12}, {14, -10}, {34, -26}, {40, -38}},  // to the hill, the bear and the globe
     {{8, -38}, {-9, -38}},                                // from the hill's foot past the bear to the globe's ramp

@@ -27,7 +27,8 @@ using Mode = CameraController::ModeCamera;
 // From the start at (0, 0, 30), which faces -z; the rider steers for each point in turn.
 constexpr const char* kToTheCoaster =
     "push 5\ngo 4 16\ngo 12 2\ngo 22 -9\ngo 32 -14\ngo 44 -14\ngo 54 -14\ngo 75 -14.1";
-constexpr const char* kToTheCart = "push 5\ngo 2 44\ngo 6 56\ngo 14 70";
+// Round onto the circuit behind the grid, so that the cart is boarded facing down the straight.
+constexpr const char* kToTheCart = "push 5\ngo -6 44\ngo -14 58\ngo -8 66\ngo 14 66";
 
 class AmusementPark : public Ride {
 protected:
