@@ -245,6 +245,20 @@ void addDecor(Scene& scene) {
         addProp(root, "flag", flags[i % flags.size()], paint, {poles[i].at, poles[i].yaw - 90});
     root.AddChild("bunting").Add<MeshRenderer>(Bunting(buntingStrings(poles)), paint).castShadows = false;
 
+    // A hedge all round, so that the park ends where it is dressed.
+    std::vector<Vec2> bounds = RoundedRectangle({-12, 28}, {256, 228}, 30);
+    std::vector<Vec2> around;
+    for (std::size_t i = 0; i < bounds.size(); ++i) {
+        const Vec2 a = bounds[i], b = bounds[(i + 1) % bounds.size()];
+        const int pieces = std::max(1, static_cast<int>(glm::length(b - a) / 6));
+        for (int k = 0; k < pieces; ++k)
+            around.push_back(Lerp(a, b, static_cast<float>(k) / static_cast<float>(pieces)));
+    }
+    const MeshPtr hedge = Hedge(around);
+    Object& edge = root.AddChild("hedge");
+    edge.Add<MeshRenderer>(hedge, paint).castShadows = false;
+    edge.Add<MeshCollider>(hedge);
+
     // Lamps along the ways away from the avenue.
     for (const Vec3& lamp :
          {Vec3{10, 0, 2}, Vec3{26, 0, -16}, Vec3{47, 0, -22}, Vec3{26, 0, 8}, Vec3{40, 0, -4}, Vec3{-26, 0, 8},

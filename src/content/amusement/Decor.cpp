@@ -226,6 +226,28 @@ MeshPtr Balloons() {
     return mesh.Build();
 }
 
+MeshPtr Hedge(std::span<const Vec2> outline) {
+    MeshBuilder mesh;
+    constexpr float kHeight = 1.7f, kThick = 1.4f;
+    const std::size_t n = outline.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % n];
+        const Vec2 middle = (a + b) / 2.f;
+        const float length = glm::length(b - a) + kThick * 0.6f;
+        const float yaw = Degrees(std::atan2(b.x - a.x, b.y - a.y));
+        // Clipped unevenly, a little darker low down.
+        const float swell =
+            0.85f + 0.3f * SmoothNoise({static_cast<float>(i) / static_cast<float>(n), 0.5f}, {23, 1}, 31);
+        mesh.Within(Compose(flat(middle, 0), Yaw(yaw)), [&] {
+            mesh.color = Color::Hex(0x3c7f35);
+            mesh.Box({0, kHeight * swell / 2, 0}, {kThick, kHeight * swell, length});
+            mesh.color = Color::Hex(0x4f9a43);
+            mesh.RoundedBox({0, kHeight * swell, 0}, {kThick * 0.9f, 0.5f, length * 0.98f}, 0.2f, 1);
+        });
+    }
+    return mesh.Build();
+}
+
 MeshPtr Bunting(std::span<const std::pair<Vec3, Vec3>> strings) {
     MeshBuilder mesh;
     for (const auto& [from, to] : strings) {
