@@ -4,7 +4,9 @@
 // east, the ship and the throwing bear to the south, and the globe with its long ramp to the south-west.
 #include "scenes/AmusementPark.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <fmt/core.h>
 
@@ -208,6 +210,22 @@ Object& addProp(Object& parent, const char* name, const MeshPtr& mesh, const Mat
     MeshRenderer& look = prop.Add<MeshRenderer>(mesh, material);
     look.maxDistance = maxDistance;
     return prop;
+}
+
+// Trees round the coaster, only where its course is not overhead and away from the way to its station.
+void addCoasterTrees(Scene& scene) {
+    const CoasterCourse& course = TheCoasterCourse();
+    std::vector<Vec3> track;
+    for (float d = 0; d < course.Length(); d += 2) track.push_back(Horizontal(course.PoseAt(d).position));
+    constexpr float kClear = 7;  // m from the track, for a crown of about 4
+    for (float x = 46; x <= 108; x += 13) {
+        for (float z = -46; z <= 26; z += 13) {
+            const Vec3 at(x + std::fmod(z * 7.3f, 5.f) - 2.5f, 0, z + std::fmod(x * 3.1f, 4.f) - 2);
+            const bool isUnder = std::ranges::any_of(track, [&](Vec3 t) { return Distance(t, at) < kClear; });
+            const bool isOnTheWay = at.x < 80 && std::abs(at.z + 14) < 12;
+            if (!isUnder && !isOnTheWay) addJib(scene, 67, at);
+        }
+    }
 }
 
 void addDecor(Scene& scene) {
@@ -557,6 +575,7 @@ void addRideSounds(Object& attach) {
 void AddAttractions(Scene& scene, ParkEditor& park, CameraController* camera) {
     addGrounds(scene, park);
     addDecor(scene);
+    addCoasterTrees(scene);
     addKart(scene);
     addCoaster(scene, camera);
     addCarousel(scene);
