@@ -152,21 +152,21 @@ MeshPtr CarouselColumn() {
 
 // ---- The big wheel ----
 
+// The legs stand wide of the cabins, so that a camera behind a skater in the bottom cabin looks past them.
 MeshPtr WheelStand() {
+    constexpr float kTop = 5, kFoot = 6.5f, kSpread = 9;  // m out along x at the axle and at the feet; along z
     MeshBuilder mesh;
-    mesh.color = kWhiteish;
-    for (const float x : {-2.6f, 2.6f}) {
-        const Vec3 top(x, kWheelAxle, 0);
-        mesh.Cylinder({x * 1.6f, 0, -9}, top, 0.42f, 10);
-        mesh.Cylinder({x * 1.6f, 0, 9}, top, 0.42f, 10);
-        mesh.Cylinder({x * 1.45f, 5, -6.2f}, {x * 1.45f, 5, 6.2f}, 0.22f, 8);
-        mesh.color = Color::Hex(0xb9bcc2);
-        mesh.Cylinder({x * 1.6f, 0, -9}, {x * 1.6f, 0.4f, -9}, 0.9f, 12);
-        mesh.Cylinder({x * 1.6f, 0, 9}, {x * 1.6f, 0.4f, 9}, 0.9f, 12);
+    for (const float s : {-1.f, 1.f}) {
+        const Vec3 top(s * kTop, kWheelAxle, 0);
         mesh.color = kWhiteish;
+        for (const float z : {-kSpread, kSpread}) mesh.Cylinder({s * kFoot, 0, z}, top, 0.42f, 10);
+        const float brace = kFoot + (kTop - kFoot) * 5 / kWheelAxle;
+        mesh.Cylinder({s * brace, 5, -kSpread * 0.69f}, {s * brace, 5, kSpread * 0.69f}, 0.22f, 8);
+        mesh.color = Color::Hex(0xb9bcc2);
+        for (const float z : {-kSpread, kSpread}) mesh.Cylinder({s * kFoot, 0, z}, {s * kFoot, 0.4f, z}, 0.9f, 12);
     }
     mesh.color = kRed;
-    mesh.Cylinder({-3.1f, kWheelAxle, 0}, {3.1f, kWheelAxle, 0}, 0.5f, 14);
+    mesh.Cylinder({-kTop - 0.5f, kWheelAxle, 0}, {kTop + 0.5f, kWheelAxle, 0}, 0.5f, 14);
     return mesh.Build();
 }
 

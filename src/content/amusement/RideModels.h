@@ -44,7 +44,7 @@ inline constexpr float kMoundHeight = 1.2f;  // m at scale 1; the mounds swell t
 MeshPtr CarouselBase();     // the plinth and its rim, solid
 MeshPtr CarouselTurning();  // the floor's stripes, the horses, the poles and the canopy; turns about y
 MeshPtr CarouselColumn();   // the middle column, solid
-MeshPtr WheelStand();       // legs in the y-z plane at x = ±2.6, the axle at kWheelAxle
+MeshPtr WheelStand();       // legs in the y-z planes wide of the cabins, the axle at kWheelAxle
 MeshPtr WheelRim();         // turns about x; its origin on the axle
 MeshPtr GondolaShell();     // open to ±x, floor at -kGondolaDrop below its pivot
 MeshPtr GondolaFloor();
