@@ -218,8 +218,8 @@ void addCoasterTrees(Scene& scene) {
     std::vector<Vec3> track;
     for (float d = 0; d < course.Length(); d += 2) track.push_back(Horizontal(course.PoseAt(d).position));
     constexpr float kClear = 7;  // m from the track, for a crown of about 4
-    for (float x = 46; x <= 108; x += 13) {
-        for (float z = -46; z <= 26; z += 13) {
+    for (float x = 46; x <= 108; x += 16) {
+        for (float z = -46; z <= 26; z += 15) {
             const Vec3 at(x + std::fmod(z * 7.3f, 5.f) - 2.5f, 0, z + std::fmod(x * 3.1f, 4.f) - 2);
             const bool isUnder = std::ranges::any_of(track, [&](Vec3 t) { return Distance(t, at) < kClear; });
             const bool isOnTheWay = at.x < 80 && std::abs(at.z + 14) < 12;
@@ -238,29 +238,32 @@ void addDecor(Scene& scene) {
         look.castShadows = false;
     }
 
+    const MeshPtr balloons = Balloons();
     for (int i = 0; const Placed& stall : kStalls) {
         Object& each = addProp(root, "stall", FoodStall(i), paint, stall);
         each.Add<BoxCollider>(Vec3(kStallWidth, 2.6f, kStallDepth), kUp * 1.3f);
-        addProp(root, "balloons", Balloons(), paint,
-                {stall.at + Yaw(stall.yaw) * Vec3(kStallWidth / 2 + 0.5f, 0, 1), 0});
+        addProp(root, "balloons", balloons, paint, {stall.at + Yaw(stall.yaw) * Vec3(kStallWidth / 2 + 0.5f, 0, 1), 0},
+                60);
         ++i;
     }
     const MeshPtr bench = ParkBench();
     for (const Placed& at : kBenches)
-        addProp(root, "bench", bench, paint, at, 70).Add<BoxCollider>(Vec3(1.8f, 0.9f, 0.6f), kUp * 0.45f);
+        addProp(root, "bench", bench, paint, at, 50).Add<BoxCollider>(Vec3(1.8f, 0.9f, 0.6f), kUp * 0.45f);
     const MeshPtr bed = FlowerBed();
-    for (const Vec3& at : kFlowerBeds) addProp(root, "flowers", bed, paint, {at, 0}, 80).Add<SphereCollider>(0.8f);
+    for (const Vec3& at : kFlowerBeds) addProp(root, "flowers", bed, paint, {at, 0}, 55).Add<SphereCollider>(0.8f);
     const MeshPtr fence = FenceSection();
     for (const Vec3& run : kFenceRuns) {
         for (float x = run.x; x + kFenceSpan <= run.y + 0.01f; x += kFenceSpan)
-            addProp(root, "fence", fence, paint, {{x, 0, run.z}, 0}, 90)
+            addProp(root, "fence", fence, paint, {{x, 0, run.z}, 0}, 70)
                 .Add<BoxCollider>(Vec3(kFenceSpan, 1, 0.2f), Vec3(kFenceSpan / 2, 0.5f, 0));
     }
 
     const std::vector<Placed> poles = flagPoles();
     const std::array<MeshPtr, 4> flags{FlagPole(0), FlagPole(1), FlagPole(2), FlagPole(3)};
     for (std::size_t i = 0; i < poles.size(); ++i)
-        addProp(root, "flag", flags[i % flags.size()], paint, {poles[i].at, poles[i].yaw - 90});
+        addProp(root, "flag", flags[i % flags.size()], paint, {poles[i].at, poles[i].yaw - 90}, 90)
+            .Require<MeshRenderer>()
+            .castShadows = false;  // too thin to show
     root.AddChild("bunting").Add<MeshRenderer>(Bunting(buntingStrings(poles)), paint).castShadows = false;
 
     // A hedge all round, so that the park ends where it is dressed.
@@ -272,10 +275,18 @@ void addDecor(Scene& scene) {
         for (int k = 0; k < pieces; ++k)
             around.push_back(Lerp(a, b, static_cast<float>(k) / static_cast<float>(pieces)));
     }
-    const MeshPtr hedge = Hedge(around);
-    Object& edge = root.AddChild("hedge");
-    edge.Add<MeshRenderer>(hedge, paint).castShadows = false;
-    edge.Add<MeshCollider>(hedge);
+    // In stretches, each culled on its own; the far ones are a line on the horizon.
+    constexpr std::size_t kStretch = 12;
+    around.push_back(around.front());
+    for (std::size_t first = 0; first + 1 < around.size(); first += kStretch) {
+        const std::size_t end = std::min(first + kStretch + 1, around.size());
+        const MeshPtr hedge = Hedge(std::span(around).subspan(first, end - first));
+        Object& stretch = root.AddChild("hedge");
+        MeshRenderer& look = stretch.Add<MeshRenderer>(hedge, paint);
+        look.castShadows = false;
+        look.maxDistance = 180;
+        stretch.Add<MeshCollider>(hedge);
+    }
 
     // Lamps along the ways away from the avenue.
     for (const Vec3& lamp :

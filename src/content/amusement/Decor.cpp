@@ -230,8 +230,8 @@ MeshPtr Hedge(std::span<const Vec2> outline) {
     MeshBuilder mesh;
     constexpr float kHeight = 1.7f, kThick = 1.4f;
     const std::size_t n = outline.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const Vec2 a = outline[i], b = outline[(i + 1) % n];
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const Vec2 a = outline[i], b = outline[i + 1];
         const Vec2 middle = (a + b) / 2.f;
         const float length = glm::length(b - a) + kThick * 0.6f;
         const float yaw = Degrees(std::atan2(b.x - a.x, b.y - a.y));
@@ -242,7 +242,7 @@ MeshPtr Hedge(std::span<const Vec2> outline) {
             mesh.color = Color::Hex(0x3c7f35);
             mesh.Box({0, kHeight * swell / 2, 0}, {kThick, kHeight * swell, length});
             mesh.color = Color::Hex(0x4f9a43);
-            mesh.RoundedBox({0, kHeight * swell, 0}, {kThick * 0.9f, 0.5f, length * 0.98f}, 0.2f, 1);
+            mesh.Box({0, kHeight * swell + 0.15f, 0}, {kThick * 0.85f, 0.3f, length * 0.98f});
         });
     }
     return mesh.Build();

@@ -28,8 +28,8 @@ MeshPtr FenceSection();         // a white picket fence from x = 0 to kFenceSpan
 MeshPtr FoodStall(int colour);  // a kiosk with a striped awning, open to +z; colours 0 to 3
 MeshPtr FlagPole(int colour);   // 7 m, a pennant flying towards +x; colours 0 to 3
 MeshPtr Balloons();             // a bunch on strings, tied at the origin
-// A clipped hedge along the closed outline (x, z), that ends the park; solid.
-MeshPtr Hedge(std::span<const Vec2> outline);
+// A clipped hedge along the line (x, z), a stretch of the one that ends the park; solid.
+MeshPtr Hedge(std::span<const Vec2> line);
 // Strings of little pennants hung between the pairs of points, sagging in the middle.
 MeshPtr Bunting(std::span<const std::pair<Vec3, Vec3>> strings);
 
