@@ -293,8 +293,8 @@ void addDecor(Scene& scene) {
          {Vec3{10, 0, 2}, Vec3{26, 0, -16}, Vec3{47, 0, -22}, Vec3{26, 0, 8}, Vec3{40, 0, -4}, Vec3{-26, 0, 8},
           Vec3{-25, 0, -6}, Vec3{-54, 0, 42}, Vec3{-79, 0, 10}, Vec3{-3, 0, -42}, Vec3{47, 0, -46}})
         addJib(scene, 69, lamp);
-    for (const Vec3& tree : {Vec3{0, 0, 92}, Vec3{-22, 0, 102}, Vec3{28, 0, 96}, Vec3{-32, 0, -58}, Vec3{-48, 0, -60},
-                             Vec3{50, 0, 24}, Vec3{-100, 0, 60}, Vec3{-120, 0, -6}, Vec3{8, 0, -66}})
+    for (const Vec3& tree :
+         {Vec3{0, 0, 92}, Vec3{-22, 0, 102}, Vec3{28, 0, 96}, Vec3{50, 0, 24}, Vec3{-100, 0, 60}, Vec3{-120, 0, -6}})
         addJib(scene, 67, tree);
 }
 

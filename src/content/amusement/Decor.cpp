@@ -142,15 +142,15 @@ MeshPtr FlowerBed() {
     mesh.color = kSoil;
     const Vec2 soil[] = {{0.68f, 0.26f}, {0, 0.3f}};
     mesh.Lathe(soil, 14);
-    // Leaves, then blooms over them, in rings.
-    for (int i = 0; i < 14; ++i) {
-        const float a = 2 * kPi * static_cast<float>(i) / 14;
-        const float r = i % 2 ? 0.5f : 0.25f;
-        const Vec3 at(std::sin(a) * r, 0.38f, std::cos(a) * r);
-        mesh.color = kLeaf;
-        mesh.Ellipsoid(at, {0.14f, 0.1f, 0.14f}, 4);
+    // A low mound of leaves, and blooms dotted over it: few faces, for there are many beds.
+    mesh.color = kLeaf;
+    const Vec2 leaves[] = {{0.66f, 0.3f}, {0.5f, 0.46f}, {0, 0.52f}};
+    mesh.Lathe(leaves, 8);
+    for (int i = 0; i < 10; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / 10;
+        const float r = i % 2 ? 0.46f : 0.22f;
         mesh.color = kBlooms[static_cast<std::size_t>(i) % kBlooms.size()];
-        mesh.Ellipsoid(at + kUp * 0.1f, Vec3(0.07f), 4);
+        mesh.Box({std::sin(a) * r, 0.5f - r * 0.25f, std::cos(a) * r}, Vec3(0.13f));
     }
     return mesh.Build();
 }
