@@ -152,28 +152,29 @@ MeshPtr CarouselColumn() {
 
 // ---- The big wheel ----
 
+// The legs stand wide of the cabins, so that a camera behind a skater in the bottom cabin looks past them.
 MeshPtr WheelStand() {
+    constexpr float kTop = 5, kFoot = 6.5f, kSpread = 9;  // m out along x at the axle and at the feet; along z
     MeshBuilder mesh;
-    mesh.color = kWhiteish;
-    for (const float x : {-2.4f, 2.4f}) {
-        const Vec3 top(x, kWheelAxle, 0);
-        mesh.Cylinder({x * 1.6f, 0, -9}, top, 0.42f, 10);
-        mesh.Cylinder({x * 1.6f, 0, 9}, top, 0.42f, 10);
-        mesh.Cylinder({x * 1.45f, 5, -6.2f}, {x * 1.45f, 5, 6.2f}, 0.22f, 8);
-        mesh.color = Color::Hex(0xb9bcc2);
-        mesh.Cylinder({x * 1.6f, 0, -9}, {x * 1.6f, 0.4f, -9}, 0.9f, 12);
-        mesh.Cylinder({x * 1.6f, 0, 9}, {x * 1.6f, 0.4f, 9}, 0.9f, 12);
+    for (const float s : {-1.f, 1.f}) {
+        const Vec3 top(s * kTop, kWheelAxle, 0);
         mesh.color = kWhiteish;
+        for (const float z : {-kSpread, kSpread}) mesh.Cylinder({s * kFoot, 0, z}, top, 0.42f, 10);
+        const float brace = kFoot + (kTop - kFoot) * 5 / kWheelAxle;
+        mesh.Cylinder({s * brace, 5, -kSpread * 0.69f}, {s * brace, 5, kSpread * 0.69f}, 0.22f, 8);
+        mesh.color = Color::Hex(0xb9bcc2);
+        for (const float z : {-kSpread, kSpread}) mesh.Cylinder({s * kFoot, 0, z}, {s * kFoot, 0.4f, z}, 0.9f, 12);
     }
     mesh.color = kRed;
-    mesh.Cylinder({-2.9f, kWheelAxle, 0}, {2.9f, kWheelAxle, 0}, 0.5f, 14);
+    mesh.Cylinder({-kTop - 0.5f, kWheelAxle, 0}, {kTop + 0.5f, kWheelAxle, 0}, 0.5f, 14);
     return mesh.Build();
 }
 
 MeshPtr WheelRim() {
     MeshBuilder mesh;
     constexpr int kSpokes = kWheelGondolas * 2;
-    for (const float x : {-1.3f, 1.3f}) {
+    constexpr float kRims = kGondolaWidth / 2 + 0.2f;  // the cabins hang between the two rims
+    for (const float x : {-kRims, kRims}) {
         mesh.color = kWhiteish;
         mesh.Tube(circle({x, 0, 0}, kWheelRadius, 96, kUp, kForward), 0.16f, 8);
         mesh.color = kPink;
@@ -192,10 +193,10 @@ MeshPtr WheelRim() {
     for (int i = 0; i < kWheelGondolas; ++i) {
         const float a = 2 * kPi * static_cast<float>(i) / kWheelGondolas;
         const Vec3 out = (kUp * std::cos(a) + kForward * std::sin(a)) * kWheelRadius;
-        mesh.Cylinder(out + kLeft * 1.4f, out + kRight * 1.4f, 0.09f, 6);
+        mesh.Cylinder(out + kLeft * (kRims + 0.1f), out + kRight * (kRims + 0.1f), 0.09f, 6);
     }
     mesh.color = kGold;
-    mesh.Cylinder({-1.5f, 0, 0}, {1.5f, 0, 0}, 1.1f, 16);
+    mesh.Cylinder({-kRims - 0.2f, 0, 0}, {kRims + 0.2f, 0, 0}, 1.1f, 16);
     return mesh.Build();
 }
 
@@ -204,10 +205,11 @@ MeshPtr GondolaShell() {
     MeshBuilder mesh;
     constexpr float kFloor = -kGondolaDrop;
     mesh.color = kWhite;
-    mesh.RoundedBox({0, kFloor + 2.25f, 0}, {2.5f, 0.3f, 2.7f}, 0.12f);  // the roof
+    constexpr float kHalf = kGondolaWidth / 2;
+    mesh.RoundedBox({0, kFloor + 2.25f, 0}, {kGondolaWidth + 0.1f, 0.3f, 2.7f}, 0.12f);  // the roof
     mesh.Ellipsoid({0, kFloor + 2.45f, 0}, {1.1f, 0.35f, 1.2f}, 10);
-    for (const float z : {-1.25f, 1.25f}) mesh.Box({0, kFloor + 0.6f, z}, {2.4f, 0.9f, 0.12f});  // the walls
-    for (const float x : {-1.15f, 1.15f})
+    for (const float z : {-1.25f, 1.25f}) mesh.Box({0, kFloor + 0.6f, z}, {kGondolaWidth, 0.9f, 0.12f});  // the walls
+    for (const float x : {-kHalf + 0.05f, kHalf - 0.05f})
         for (const float z : {-1.25f, 1.25f}) mesh.Box({x, kFloor + 1.1f, z}, {0.12f, 2.1f, 0.12f});
     mesh.color = kSteel;
     mesh.Cylinder({0, kFloor + 2.4f, 0}, {0, 0, 0}, 0.08f, 6);
@@ -217,7 +219,17 @@ MeshPtr GondolaShell() {
 MeshPtr GondolaFloor() {
     MeshBuilder mesh;
     mesh.color = Color::Hex(0x5b6270);
-    mesh.Box({0, -kGondolaDrop - 0.1f, 0}, {2.4f, 0.2f, 2.5f});
+    mesh.Box({0, -kGondolaDrop - 0.1f, 0}, {kGondolaWidth, 0.2f, 2.5f});
+    return mesh.Build();
+}
+
+MeshPtr WheelDecks() {
+    MeshBuilder mesh;
+    for (const float s : {-1.f, 1.f}) {
+        deck(mesh, {s * 3.85f, 0, 0}, {3.9f, kWheelDeckLength}, kWheelDeck, Color::Hex(0xd9ccb2), kSteel);
+        slope(mesh, {s * 11.8f, 0, 0}, {s * 5.8f, kWheelDeck, 0}, kWheelDeckLength, Color::Hex(0xc9b89a),
+              Color::Hex(0xb9a98c));
+    }
     return mesh.Build();
 }
 
@@ -306,9 +318,10 @@ MeshPtr ShipBoardingDeck() {
     for (const float s : {-1.f, 1.f}) {
         const float inner = 2.4f, outer = 6.5f;
         const Vec3 middle(s * (inner + outer) / 2, 0, 0);
-        deck(mesh, middle, {outer - inner, 3.2f}, height, Color::Hex(0xc4935c), kBlue);
+        constexpr float kWidth = 5;  // wide enough to line up on
+        deck(mesh, middle, {outer - inner, kWidth}, height, Color::Hex(0xc4935c), kBlue);
         const Vec3 top(s * outer, height, 0), foot(s * (outer + 10), 0, 0);
-        slope(mesh, foot, top, 3.2f, Color::Hex(0xd9ccb2), Color::Hex(0x2f74d8));
+        slope(mesh, foot, top, kWidth, Color::Hex(0xd9ccb2), Color::Hex(0x2f74d8));
     }
     return mesh.Build();
 }
@@ -332,9 +345,21 @@ MeshPtr GlobeStand() {
 
 MeshPtr GlobeRamp() {
     MeshBuilder mesh;
-    constexpr float kWidth = 4;
+    constexpr float kWidth = 8;  // wide enough to line up on at speed
     slope(mesh, {0, 0, -kGlobeRampLength}, {0, kGlobeRampRise, 0}, kWidth, Color::Hex(0x69b7dd), Color::Hex(0x2f74d8));
     deck(mesh, {0, 0, 1.5f}, {kWidth, 3}, kGlobeRampRise, Color::Hex(0x69b7dd), kBlue);
+    return mesh.Build();
+}
+
+// ---- The hill ----
+
+MeshPtr Hill() {
+    MeshBuilder mesh;
+    const float half = kHillTop / 2;
+    for (const float s : {-1.f, 1.f})
+        slope(mesh, {s * (half + kHillRun), 0, 0}, {s * half, kHillRise, 0}, kHillWidth, Color::Hex(0x8fd16a),
+              Color::Hex(0x4f9a3a));
+    deck(mesh, kZero, {kHillTop, kHillWidth}, kHillRise, Color::Hex(0x8fd16a), kGreen);
     return mesh.Build();
 }
 
@@ -410,9 +435,19 @@ MeshPtr PitDeck() {
     return mesh.Build();
 }
 
+// Four coloured quarters, like a beach ball's, so that one mesh in one material shows every colour in the pit as the
+// balls lie turned this way and that: they are all drawn as instances of one call.
 MeshPtr Ball() {
     MeshBuilder mesh;
-    mesh.Ellipsoid(kZero, Vec3(kBallRadius), 8);
+    const std::array quarters{kRed, kGold, kBlue, kWhiteish};
+    for (std::size_t q = 0; q < quarters.size(); ++q) {
+        mesh.color = quarters[q];
+        mesh.Surface(2, 4, [&](float u, float v) {
+            const float around = kPi / 2 * (static_cast<float>(q) + u), down = kPi * v;
+            return Vec3(std::sin(down) * std::sin(around), std::cos(down), std::sin(down) * std::cos(around)) *
+                   kBallRadius;
+        });
+    }
     return mesh.Build();
 }
 

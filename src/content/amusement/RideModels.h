@@ -19,6 +19,9 @@ inline constexpr float kWheelAxle = 16;         // m above the ground
 inline constexpr float kWheelRadius = 13;       // m to the gondolas' pivots
 inline constexpr int kWheelGondolas = 12;
 inline constexpr float kGondolaDrop = 2.6f;   // m from a gondola's pivot down to its floor
+inline constexpr float kGondolaWidth = 3.2f;  // m across its open sides, room to brake in
+inline constexpr float kWheelDeck = kWheelAxle - kWheelRadius - kGondolaDrop;  // m: a cabin's floor at the bottom
+inline constexpr float kWheelDeckLength = 8;  // m along the cabins' way, to wait on for the next
 inline constexpr float kShipPivot = 11;       // m above the ground
 inline constexpr float kShipDeckDrop = 9.5f;  // m from the pivot down to the deck
 inline constexpr float kShipLength = 12;
@@ -26,6 +29,10 @@ inline constexpr float kGlobeRadius = 6;
 inline constexpr float kGlobeCentre = 8;       // m above the ground
 inline constexpr float kGlobeRampRise = 7.8f;  // m, to the deck beside the globe
 inline constexpr float kGlobeRampLength = 44;
+inline constexpr float kHillRise = 2.2f;  // m: enough to roll down past 10 m/s from a push on the top
+inline constexpr float kHillRun = 8;      // m of slope each side
+inline constexpr float kHillTop = 6;
+inline constexpr float kHillWidth = 7;
 inline constexpr float kPitSide = 10.5f;  // m inside the ball pit's walls
 inline constexpr float kPitWall = 1.1f;
 inline constexpr float kBallRadius = 0.21f;
@@ -37,10 +44,11 @@ inline constexpr float kMoundHeight = 1.2f;  // m at scale 1; the mounds swell t
 MeshPtr CarouselBase();     // the plinth and its rim, solid
 MeshPtr CarouselTurning();  // the floor's stripes, the horses, the poles and the canopy; turns about y
 MeshPtr CarouselColumn();   // the middle column, solid
-MeshPtr WheelStand();       // legs in the y-z plane at x = ±2.2, the axle at kWheelAxle
+MeshPtr WheelStand();       // legs in the y-z planes wide of the cabins, the axle at kWheelAxle
 MeshPtr WheelRim();         // turns about x; its origin on the axle
 MeshPtr GondolaShell();     // open to ±x, floor at -kGondolaDrop below its pivot
 MeshPtr GondolaFloor();
+MeshPtr WheelDecks();        // a loading deck each side of the bottom cabin, up broad ramps along x; solid
 MeshPtr ShipFrame();         // an A-frame each side, the pivot at kShipPivot
 MeshPtr ShipHull();          // hangs from its origin on the pivot; the deck kShipDeckDrop below
 MeshPtr ShipDeck();          // solid
@@ -48,6 +56,7 @@ MeshPtr ShipBoardingDeck();  // both sides, solid, with ramps down
 MeshPtr Globe();             // the sphere, painted with seas and lands; its origin at the centre
 MeshPtr GlobeStand();
 MeshPtr GlobeRamp();      // from the ground at -z up to a deck at +z beside the globe; solid
+MeshPtr Hill();           // a hump to ride over along x: up, a flat top and down again; solid
 MeshPtr TornadoFunnel();  // see-through bands round the vertical axis, from the ground up
 MeshPtr TornadoPad();
 MeshPtr FloatPlatform();  // a raft with a bevelled rim; its origin at its middle
