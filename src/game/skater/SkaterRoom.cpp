@@ -208,22 +208,33 @@ void Skater::receiveEditSkater(const std::string& wear, const std::string& dname
     }
 }
 
-// The slot that the sender names, if it is free; else the first free one; else a new one, while the battle has room.
+// The slot that the sender names, if it is free. One beyond the list, or none, goes after those already there, as the
+// sender counts: the free slots before it are kept for skaters still to be announced. A taken slot, or one that finds
+// no room at the end, goes to the first free one. Never more than the battle holds.
 std::optional<int> Skater::takeBattleSlot(int index) {
     std::vector<Handle<Skater>>& skaters = DB::instance().Skaters;
-    if (index >= 0 && index < std::ssize(skaters) && !skaters[static_cast<std::size_t>(index)]) {
-        skaters[static_cast<std::size_t>(index)] = this;
-        return index;
+    const auto count = std::ssize(skaters);
+    const bool hasRoom = count < DB::instance().NumBtlPlayers;
+    const auto append = [&] {
+        skaters.emplace_back(this);
+        return static_cast<int>(count);
+    };
+    if (index >= 0 && index < count) {
+        if (!skaters[static_cast<std::size_t>(index)]) {
+            skaters[static_cast<std::size_t>(index)] = this;
+            return index;
+        }
+        Log::Info("receiveEditSkater: slot {} is taken", index);
+    } else if (hasRoom) {
+        return append();
     }
-    if (index >= 0 && index < std::ssize(skaters)) Log::Info("receiveEditSkater: slot {} is taken", index);
     const auto empty = std::ranges::find_if(skaters, [](const Handle<Skater>& s) { return !s; });
     if (empty != skaters.end()) {
         *empty = this;
         return static_cast<int>(empty - skaters.begin());
     }
-    if (std::ssize(skaters) >= DB::instance().NumBtlPlayers) return std::nullopt;
-    skaters.emplace_back(this);
-    return static_cast<int>(skaters.size()) - 1;
+    if (hasRoom) return append();
+    return std::nullopt;
 }
 
 void Skater::SetOtherPeer() {
