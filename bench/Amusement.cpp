@@ -2,8 +2,8 @@
 // rides all turning round, drawn at 1280x720 with shadows.
 #include <benchmark/benchmark.h>
 
+#include "PlayedFrames.h"
 #include "drive/Driver.h"
-#include "engine/render/Display.h"
 #include "support/TempFolder.h"
 
 namespace velmora {
@@ -12,19 +12,11 @@ namespace {
 void amusementPark(benchmark::State& state) {
     TempFolder folder;
     Driver driver(DriverOptions{.locations = {.data = folder.Get()}, .size = {1280, 720}});
-    for (const char* step :
-         {"tap UITerms.btnAccept", "wait 1", "tap UIController.BtnMenu", "wait 0.5", "tap UIMainMenu.btnGoOther",
-          "wait 1", "tap UIDialog.btnNo", "wait 1", "tap UIOtherPark.btnTabToll", "wait 0.3",
-          "tap UIOtherPark.btnAmuse", "wait 2", "stick push 0 1", "wait 2"}) {
-        if (const nlohmann::json answer = driver.Run(step); answer.contains("error"))
-            return state.SkipWithError(answer["error"].get<std::string>().c_str());
-    }
-    Display::Current().DrawAndFinish();
-
-    for ([[maybe_unused]] auto iteration : state) {
-        driver.RunFrame();
-        Display::Current().DrawAndFinish();
-    }
+    TimePlayedFrames(
+        state, driver,
+        {"tap UITerms.btnAccept", "wait 1", "tap UIController.BtnMenu", "wait 0.5", "tap UIMainMenu.btnGoOther",
+         "wait 1", "tap UIDialog.btnNo", "wait 1", "tap UIOtherPark.btnTabToll", "wait 0.3", "tap UIOtherPark.btnAmuse",
+         "wait 2", "stick push 0 1", "wait 2"});
 }
 
 BENCHMARK(amusementPark)->Name("Frame/AmusementPark")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
