@@ -27,6 +27,7 @@
 #include "game/modes/BotInfo.h"
 #include "game/modes/ProgressManager.h"
 #include "game/online/GameRooms.h"
+#include "game/online/RoomView.h"
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterScore.h"
 #include "game/ui/UIBattle.h"
@@ -424,6 +425,70 @@ TEST_F(BattleRoomData, AMasterThatAnnouncesTooManyBotsLeavesASoundRoster) {
     ASSERT_TRUE(Until([this] { return CanTap("UIBattle.btnEnd"); }, 80)) << "the end";
     ExpectASoundRoster(Ui().txNamesR);
 }
+
+// ---- The master's roster ----
+
+// The master writes its roster, in an order of its own, and tells the game to prepare three against three. A sound
+// roster is followed, the player's own slot too, and the sides are the master's; a wild one is passed over, and the
+// game splits the sides itself, the strongest first.
+struct Roster {
+    const char* name;
+    std::function<std::string(const std::vector<int>& views)> text;  // from the views of the six skaters, as listed
+    bool isFollowed;
+};
+
+class MastersRoster : public BattleRoomData, public testing::WithParamInterface<Roster> {};
+
+TEST_P(MastersRoster, IsFollowedWhenItIsSound) {
+    ToTheBattleEntry();
+    HostARoom("tbattle_N_p1_roster000", 2, {{kStock, stock()}, {kCount, 0}});
+    GoIn("btnBattleThree");
+    ASSERT_TRUE(Until([] { return IsInRoom() && DB::instance().Skaters.size() == 1; }, 20)) << "the player's skater";
+    std::vector<int> views{Own().view->viewId};
+    for (int i = 1; i < 6; ++i) {
+        views.push_back(host->Instantiate("SkaterPeer", {0, 8, 0}, kNoRotation, /*isRoomObject=*/true));
+        host->Call(views.back(), "receiveEditSkater",
+                   {std::string(kLegacyDefaultWear), fmt::format("Bot{}", i), fmt::format("roombot{:02}{:023}", i, 0),
+                    std::string("C"), i, host->LocalActor(), true, i == 5 ? 60000 : 100 + i});
+    }
+    ASSERT_TRUE(Until([] { return std::ranges::count(roster(), nullptr) == 0 && roster().size() == 6; }, 10));
+    const std::vector<int> order{views[3], views[0], views[1], views[5], views[4], views[2]};
+    host->SetRoomProperties({{kCount, 5}, {BattleManager::kRosterKey, GetParam().text(order)}});
+    host->Call(views[0], "prepareBattle", {});
+    ASSERT_TRUE(Until([] { return Ui().IsShowEntryList(); }, 20)) << "the line-up";
+
+    std::vector<int> seen;
+    for (const Skater* each : roster()) seen.push_back(each ? each->view->viewId : 0);
+    if (GetParam().isFollowed) {
+        EXPECT_EQ(seen, order);
+    } else {
+        ASSERT_EQ(seen.size(), 6u);
+        EXPECT_EQ(seen.front(), views[5]) << "the strongest leads the split";
+    }
+    ExpectASoundRoster(Ui().txNames);
+}
+
+const Roster kRosters[] = {
+    {"InTheMastersOrder", [](const std::vector<int>& views) { return IntListText(views); }, true},
+    {"WithOneTwice",
+     [](const std::vector<int>& views) {
+         std::vector<int> twice = views;
+         twice[2] = twice[0];
+         return IntListText(twice);
+     },
+     false},
+    {"LongerThanTheBattle",
+     [](const std::vector<int>& views) {
+         std::vector<int> longer = views;
+         longer.push_back(views[0] + 1000);
+         return IntListText(longer);
+     },
+     false},
+    {"NotNumbers", [](const std::vector<int>&) { return std::string("a,b,c"); }, false},
+    {"Negative", [](const std::vector<int>& views) { return IntListText(views) + ",-4"; }, false},
+};
+INSTANTIATE_TEST_SUITE_P(Rosters, MastersRoster, testing::ValuesIn(kRosters),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- A slot that drops in three against three ----
 

@@ -12,6 +12,7 @@
 #include "game/data/DB.h"
 #include "game/data/DBTrick.h"
 #include "game/data/Language.h"
+#include "game/data/TextTools.h"
 #include "game/modes/ProgressManager.h"
 #include "game/modes/SkaterAI.h"
 #include "game/modes/TimeManager.h"
@@ -130,14 +131,16 @@ void BattleManager::PrepareBattle() {
     if (IsPending("showEntry")) return;
     if (!checkRoster(false)) return;
     timeManager->ActBattleWait = nullptr;
+    // The master's order, sides and all, is in the room before the others are told to prepare.
+    if (isTeams()) splitIntoSides();
     if (isMaster()) {
+        progressManager->PublishRoster();
         for (const Handle<Skater>& each : roster())
             if (!each->IsAi) each->view->Call("prepareBattle", {});
     }
     Log::Info("prepareBattle");
     progressManager->uiController->ShowSkateUI(false);
     if (isMaster()) forEachBot([](Skater& bot) { bot.skai->ToPause(false); });
-    if (isTeams()) splitIntoSides();
 
     Owner().Require<GameSound>().EndWait();
     uiBattle->ShowMes(Localized("START THE BATTLE", "バトルを開始します"), kWhite);
@@ -147,16 +150,20 @@ void BattleManager::PrepareBattle() {
 }
 
 // The two sides of three against three, as even as the trick lists allow: the best, the fourth and the sixth against
-// the second, the third and the fifth.
+// the second, the third and the fifth. The master splits; the others follow its roster, or split alike without one.
 void BattleManager::splitIntoSides() {
     std::vector<Handle<Skater>>& skaters = roster();
-    std::vector<Handle<Skater>> byTricks = skaters;
-    std::ranges::stable_sort(byTricks, std::greater{},
-                             [](const Handle<Skater>& s) { return s->GetTotalScoreTricks(); });
-    if (byTricks.size() == 6) skaters = {byTricks[0], byTricks[3], byTricks[5], byTricks[1], byTricks[2], byTricks[4]};
+    if (isMaster() || !FollowRoster()) {
+        std::vector<Handle<Skater>> byTricks = skaters;
+        std::ranges::stable_sort(byTricks, std::greater{},
+                                 [](const Handle<Skater>& s) { return s->GetTotalScoreTricks(); });
+        if (byTricks.size() == 6)
+            skaters = {byTricks[0], byTricks[3], byTricks[5], byTricks[1], byTricks[2], byTricks[4]};
+    }
 
     int sum = 0;
     for (std::size_t i = 0; i < skaters.size(); ++i) {
+        if (!skaters[i]) continue;  // one the master listed that has not been announced here yet
         skaters[i]->BtlTeam = i < 3;
         skaters[i]->CntBump = 0;
         sum += skaters[i]->GetTotalScoreTricks();
@@ -259,6 +266,7 @@ void BattleManager::poseSides(bool isResult) {
 void BattleManager::StartBattle() {
     if (!checkRoster(isTeams())) return;
     if (isMaster()) {
+        progressManager->PublishRoster();
         for (const Handle<Skater>& each : roster())
             if (each && !each->IsAi) each->view->Call("startBattle", {});
         forEachBot([](Skater& bot) {
@@ -424,6 +432,48 @@ std::vector<int> BattleManager::GetRankOrder() {
         if (at != skaters.end()) order.push_back(static_cast<int>(at - skaters.begin()));
     }
     return order;
+}
+
+std::string BattleManager::RosterText() const {
+    std::vector<int> views;
+    for (const Handle<Skater>& each : roster()) views.push_back(each && each->view ? each->view->viewId : 0);
+    return IntListText(views);
+}
+
+bool BattleManager::FollowRoster() {
+    const rooms::Properties& properties = GameRooms().RoomProperties();
+    const auto found = properties.find(kRosterKey);
+    if (found == properties.end() || !std::holds_alternative<std::string>(found->second)) return false;
+    const auto views = ParseIntList(std::get<std::string>(found->second), 0);
+    const auto isSound = [&] {
+        if (!views || std::ssize(*views) > battleSize()) return false;
+        std::vector<int> listed = *views;
+        std::erase(listed, 0);
+        std::ranges::sort(listed);
+        return std::ranges::adjacent_find(listed) == listed.end() &&
+               std::ranges::all_of(listed, [](int view) { return view > 0; });
+    };
+    if (!isSound()) {
+        Log::Warning("the battle room's roster is not one to follow");
+        return false;
+    }
+
+    std::vector<Handle<Skater>>& skaters = roster();
+    std::vector<Handle<Skater>> ordered(views->size()), unlisted;
+    for (const Handle<Skater>& each : skaters) {
+        if (!each) continue;
+        const auto at = std::ranges::find(*views, each->view ? each->view->viewId : 0);
+        if (at == views->end()) {
+            unlisted.push_back(each);
+        } else {
+            ordered[static_cast<std::size_t>(at - views->begin())] = each;
+        }
+    }
+    ordered.insert(ordered.end(), unlisted.begin(), unlisted.end());
+    if (ordered == skaters) return true;
+    skaters = std::move(ordered);
+    RelistBeforeBattle();
+    return true;
 }
 
 void BattleManager::RelistBeforeBattle() {

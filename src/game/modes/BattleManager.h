@@ -4,7 +4,9 @@
 // experience, records the rank and goes back to the own park.
 //
 // Every client runs one. The room's master decides the timing: it runs the waiting clock, the delayed steps and the
-// bots, and tells the others to prepare and to start with the calls "prepareBattle" and "startBattle".
+// bots, and tells the others to prepare and to start with the calls "prepareBattle" and "startBattle". It also keeps
+// the order of the roster, and with it the sides: it writes the view of each slot to the room's "Roster", which the
+// others follow, since skaters announced at the same moment on two clients can take their slots in either order.
 #pragma once
 
 #include <array>
@@ -48,6 +50,12 @@ public:
     float GetScoreGapTeam(int slot) const;
     std::vector<int> GetRankOrder();
     void RelistBeforeBattle();
+    // The room property that holds the master's roster: the view of each slot, 0 for an empty one.
+    static constexpr const char* kRosterKey = "Roster";
+    std::string RosterText() const;
+    // On a client that is not the master: the roster in the master's order, as far as this client knows its skaters;
+    // those the master has not listed yet go after. False, and nothing changes, when the room has no sound roster.
+    bool FollowRoster();
     void Bump(const std::string& me, const std::string& meNum, const std::string& you, const std::string& youNum,
               int result);
     void EndBattle();

@@ -64,8 +64,11 @@ public:
     std::string myClass;      // at the last search or creation
     int numParkBattle = -1;   // of the room being joined or made
 
-    // Changes the battle room's count and publishes it; the room closes once one place is left, for a bot.
+    // Changes the battle room's count and publishes it with the roster; the room closes once one place is left, for
+    // a bot.
     void AddPlayerCount(int n);
+    // On the master: the roster's order, for the others to follow.
+    void PublishRoster();
     void OnJoinedRoomBattle();
 
 private:
@@ -99,6 +102,7 @@ private:
     void putBattleBot(bool isyet);
     void onPlayerLeftBattle(const rooms::Player& player);
     void onMasterSwitched(int actor);
+    void onRoomPropertiesChanged(const rooms::Properties& changed);
 };
 
 }  // namespace velmora

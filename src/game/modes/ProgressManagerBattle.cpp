@@ -183,6 +183,8 @@ void ProgressManager::OnJoinedRoomBattle() {
     skater = made->Require<Skater>();
     if (!client.IsMaster()) db.Skaters.resize(db.Skaters.size() + static_cast<std::size_t>(roomPlayerCount));
     db.Skaters.emplace_back(skater);
+    // Skaters announced before now took the first places; the master's roster puts them where they are.
+    if (!client.IsMaster()) battleManager->FollowRoster();
 
     skater->SyncMineSkater();
     made->name = db.UserDisplayName;
@@ -195,7 +197,8 @@ void ProgressManager::OnJoinedRoomBattle() {
     cameraController->Init(*skater);
     uiController->SetS(*skater);
 
-    battleManager->Entry(roomPlayerCount, db.UserDisplayName);
+    const auto own = std::ranges::find(db.Skaters, skater.Get(), [](const Handle<Skater>& s) { return s.Get(); });
+    battleManager->Entry(static_cast<int>(own - db.Skaters.begin()), db.UserDisplayName);
     if (client.IsMaster()) AddPlayerCount(1);
     Owner().Require<GameSound>().StartWait();
 }
@@ -204,8 +207,19 @@ void ProgressManager::AddPlayerCount(int n) {
     DB& db = DB::instance();
     roomPlayerCount += n;
     rooms::RoomClient& client = GameRooms();
-    client.SetRoomProperties({{kBotStockKey, db.GetStrBotStock()}, {kCountKey, roomPlayerCount}});
+    client.SetRoomProperties({{kBotStockKey, db.GetStrBotStock()},
+                              {kCountKey, roomPlayerCount},
+                              {BattleManager::kRosterKey, battleManager ? battleManager->RosterText() : ""}});
     if (roomPlayerCount >= db.NumBtlPlayers - 1) client.SetRoomOpen(false);
+}
+
+void ProgressManager::PublishRoster() {
+    if (battleManager) GameRooms().SetRoomProperties({{BattleManager::kRosterKey, battleManager->RosterText()}});
+}
+
+void ProgressManager::onRoomPropertiesChanged(const rooms::Properties& changed) {
+    if (DB::instance().gameMode != BATTLE || GameRooms().IsMaster() || !battleManager || !skater) return;
+    if (changed.contains(BattleManager::kRosterKey)) battleManager->FollowRoster();
 }
 
 void ProgressManager::putBattleBot(bool isyet) {
@@ -216,10 +230,10 @@ void ProgressManager::putBattleBot(bool isyet) {
         if (battleManager) battleManager->EndBattle();
         return;
     }
-    AddPlayerCount(1);
     Skater& bot = made->Require<Skater>();
     try {
         db.Skaters.emplace_back(bot);
+        AddPlayerCount(1);
         bot.IsAi = true;
         bot.StartSkater();
         bot.Tra->SetPosition(db.GetRandomPosition(0, 0) - Vec3(0, 7, 0));
@@ -262,7 +276,8 @@ void ProgressManager::onMasterSwitched(int actor) {
         static_cast<int>(std::ranges::count_if(db.Skaters, [](const Handle<Skater>& s) { return bool(s); }));
     const std::optional<int> count = readCount(client.RoomProperties());
     roomPlayerCount = std::max(count && *count >= 0 && *count <= db.NumBtlPlayers ? *count : 0, listed);
-    client.SetRoomProperties({{kCountKey, roomPlayerCount}});
+    client.SetRoomProperties(
+        {{kCountKey, roomPlayerCount}, {BattleManager::kRosterKey, battleManager ? battleManager->RosterText() : ""}});
     if (roomPlayerCount >= db.NumBtlPlayers - 1) client.SetRoomOpen(false);
 
     const bool finished = battleManager && battleManager->IsFinished;

@@ -38,6 +38,7 @@ void ProgressManager::listenToRooms() {
     client.joinRoomFailed.Add(this, &ProgressManager::onJoinRoomFailed);
     client.playerLeft.Add(this, &ProgressManager::onPlayerLeft);
     client.masterSwitched.Add(this, &ProgressManager::onMasterSwitched);
+    client.propertiesChanged.Add(this, &ProgressManager::onRoomPropertiesChanged);
 }
 
 void ProgressManager::ConnectToRooms() {

@@ -202,7 +202,11 @@ void Skater::receiveEditSkater(const std::string& wear, const std::string& dname
     IsAi = isai;
     totalScoreTricks = total;
     if (isBattle()) {
-        if (BattleManager* battle = attach.Get<BattleManager>()) battle->Entry(*slot, dname);
+        if (BattleManager* battle = attach.Get<BattleManager>()) {
+            battle->Entry(*slot, dname);
+            // The sender may count its slot otherwise than the master, which has the last word.
+            if (!GameRooms().IsMaster()) battle->FollowRoster();
+        }
     } else if (skeui) {
         skeui->ResetPlayerList(true);
     }
