@@ -1,5 +1,6 @@
 #include "game/online/ConnectLambda.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -43,6 +44,10 @@ std::optional<double> ConnectLambda::ReadUtcMilliseconds(std::string_view reply)
     for (const char c : value) {
         if (c != '"') digits += c;
     }
+    // A reply written with blanks around its colons and commas is read as well.
+    constexpr std::string_view kBlanks = " \t\r\n";
+    digits.erase(0, std::min(digits.find_first_not_of(kBlanks), digits.size()));
+    digits.erase(std::min(digits.find_last_not_of(kBlanks) + 1, digits.size()));
     double milliseconds = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), milliseconds);
     if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(milliseconds)) {

@@ -18,6 +18,14 @@ SoundPtr clip(std::string_view name) {
     return Resources::Load<const Sound>("Sound/" + std::string(name));
 }
 
+// The effects that put plays. The loops and the music have sounds of their own too, but are not effects.
+bool isEffect(std::string_view name) {
+    constexpr std::string_view kEffects[] = {"ollie",  "randing", "rand",    "randingForward", "brake", "rail",
+                                             "railto", "slide",   "noslide", "fallover",       "edge",  "run",
+                                             "seChi",  "seShu",   "seCoin",  "splash"};
+    return std::ranges::count(kEffects, name) > 0;
+}
+
 void keepPlaying(AudioSource& loop, float volume, float pitch) {
     loop.SetVolume(volume);
     loop.SetPitch(pitch);
@@ -42,7 +50,7 @@ void GameSound::put(std::string_view name, float volume) {
         audioSe->Stop();
         audioSe->SetVolume(volume);
         audioSe->SetPitch(1);
-        audioSe->PlayOneShot(clip(name));
+        if (isEffect(name)) audioSe->PlayOneShot(clip(name));
     }
 }
 
