@@ -109,7 +109,7 @@ TEST_F(Launching, ARunIsNeitherSilentNorClipped) {
     Speaker::Current().OpenRecorder();
     const auto peakOf = [this](const std::string& script) {
         Play(script);
-        const Sound mix = Speaker::Current().TakeRecording();
+        const Mix mix = Speaker::Current().TakeRecording();
         return std::abs(std::ranges::max(mix.samples, {}, [](float sample) { return std::abs(sample); }));
     };
 

@@ -40,18 +40,17 @@ Curve Glide(float from, float to, float halfLife) {
     return [=](float t) { return to + (from - to) * std::exp2(-t / halfLife); };
 }
 
-Synth::Synth(float seconds, std::uint64_t seed)
-    : sound_{kRate, 1, std::vector<float>(toSamples(seconds))}, random_(seed) {}
+Synth::Synth(float seconds, std::uint64_t seed) : track_(toSamples(seconds)), random_(seed) {}
 
 float Synth::Length() const {
-    return static_cast<float>(sound_.Length());
+    return static_cast<float>(track_.size()) / kRate;
 }
 
 void Synth::forEachBlock(float at, float seconds, const std::function<void(float, float*, int)>& block) {
     const int first = toSamples(at);
-    const int end = std::min(first + toSamples(seconds), static_cast<int>(sound_.samples.size()));
+    const int end = std::min(first + toSamples(seconds), static_cast<int>(track_.size()));
     for (int i = first; i < end; i += kBlock) {
-        block(static_cast<float>(i - first) / kRate, &sound_.samples[i], std::min(kBlock, end - i));
+        block(static_cast<float>(i - first) / kRate, &track_[i], std::min(kBlock, end - i));
     }
 }
 
@@ -110,7 +109,7 @@ Curve Synth::Flutter(float hertz, float depth) {
 
 SoundPtr Synth::Finish(float peak, float fadeOut) {
     constexpr float kFadeIn = 0.0005f;  // s; any longer would blunt a knock
-    std::vector<float>& samples = sound_.samples;
+    std::vector<float>& samples = track_;
     for (int i = 0, n = toSamples(kFadeIn); i < n; ++i) samples[i] *= static_cast<float>(i) / static_cast<float>(n);
     for (int i = 0, n = toSamples(fadeOut); i < n; ++i)
         samples.rbegin()[i] *= static_cast<float>(i) / static_cast<float>(n);
@@ -118,7 +117,7 @@ SoundPtr Synth::Finish(float peak, float fadeOut) {
 }
 
 SoundPtr Synth::FinishLoop(float peak, float overlap) {
-    std::vector<float>& samples = sound_.samples;
+    std::vector<float>& samples = track_;
     const int count = toSamples(overlap);
     const std::size_t length = samples.size() - count;
     for (int i = 0; i < count; ++i) {
@@ -131,9 +130,13 @@ SoundPtr Synth::FinishLoop(float peak, float overlap) {
 
 SoundPtr Synth::normalised(float peak) {
     float loudest = 1e-9f;
-    for (const float sample : sound_.samples) loudest = std::max(loudest, std::abs(sample));
-    for (float& sample : sound_.samples) sample *= peak / loudest;
-    return std::make_shared<const Sound>(std::move(sound_));
+    for (const float sample : track_) loudest = std::max(loudest, std::abs(sample));
+    Sound sound{.sampleRate = kRate};
+    sound.samples.reserve(track_.size());
+    for (const float sample : track_)
+        sound.samples.push_back(static_cast<std::int16_t>(std::lround(sample * peak / loudest * Sound::kFullScale)));
+    track_ = {};
+    return std::make_shared<const Sound>(std::move(sound));
 }
 
 }  // namespace velmora

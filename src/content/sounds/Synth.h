@@ -57,7 +57,7 @@ private:
     void forEachBlock(float at, float seconds, const std::function<void(float time, float* samples, int count)>& block);
     SoundPtr normalised(float peak);
 
-    Sound sound_;
+    std::vector<float> track_;  // -1..1 once finished
     RandomSource random_;
 };
 

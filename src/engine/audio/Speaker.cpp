@@ -63,8 +63,8 @@ public:
         const auto [entry, isNew] = buffers_.try_emplace(sound);
         if (isNew) {
             alGenBuffers(1, &entry->second);
-            alBufferData(entry->second, sound->channels == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
-                         sound->samples.data(), static_cast<ALsizei>(sound->samples.size() * sizeof(float)),
+            alBufferData(entry->second, sound->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
+                         sound->samples.data(), static_cast<ALsizei>(sound->samples.size() * sizeof(std::int16_t)),
                          sound->sampleRate);
         }
         return entry->second;
@@ -136,7 +136,7 @@ void Speaker::recordFrame() {
     alcRenderSamplesSOFT(mixer_->Device(), &recording_.samples[filled], frames);
 }
 
-Sound Speaker::TakeRecording() {
+Mix Speaker::TakeRecording() {
     return {recording_.sampleRate, recording_.channels, std::exchange(recording_.samples, {})};
 }
 

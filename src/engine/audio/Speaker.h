@@ -48,7 +48,7 @@ public:
     // Mixes each frame's sound into memory, the same on every run. Throws std::runtime_error when it can't.
     void OpenRecorder();
     // What has been mixed since it was last taken, in stereo and not limited, so that clipping shows.
-    Sound TakeRecording();
+    Mix TakeRecording();
 
     // Silent when nothing is open, or when too much is playing already.
     Voice Start(const SoundPtr& sound, const VoiceOptions& options);
@@ -59,7 +59,7 @@ private:
     void recordFrame();
 
     std::unique_ptr<Mixer> mixer_;
-    Sound recording_{.channels = 2};
+    Mix recording_;
     double framesOwed_ = 0;  // sample frames; a frame of the game is not a whole number of them
 };
 

@@ -12,7 +12,8 @@ SoundPtr swellingTone() {
     Sound tone;
     for (int i = 0; i < 2 * tone.sampleRate; ++i) {
         const float seconds = static_cast<float>(i) / static_cast<float>(tone.sampleRate);
-        tone.samples.push_back(std::sin(2 * kPi * 100 * seconds) * (seconds < 1 ? 0.2f : 0.8f));
+        const float level = std::sin(2 * kPi * 100 * seconds) * (seconds < 1 ? 0.2f : 0.8f);
+        tone.samples.push_back(static_cast<std::int16_t>(std::lround(level * Sound::kFullScale)));
     }
     return std::make_shared<Sound>(std::move(tone));
 }
