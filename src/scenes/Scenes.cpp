@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Settings.h"
 #include "engine/render/Sun.h"
 #include "engine/scene/Scene.h"
 #include "game/data/ConnectLocal.h"
@@ -115,6 +116,7 @@ Object& BuildPlayScene(Scene& scene) {
     controller.pictureController = attach.Add<PictureController>();
     controller.wordFilter = attach.Add<WordFilter>();
     ProgressManager& progress = attach.Add<ProgressManager>();
+    progress.isDeleteData = Settings::Current().Flag("store.delete_at_start");
     controller.progressManager = progress;
     progress.uiController = controller;
     controller.parkEditor = progress.parkEditor = park;

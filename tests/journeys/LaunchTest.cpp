@@ -30,6 +30,17 @@ protected:
     }
 
     void Ollie() { Play("press UISkate.btnOllie\nwait 0.3\nrelease UISkate.btnOllie\nwait 1.7"); }
+
+    // A new player who then quits, and whose next launches find these settings. Returns the player's user id.
+    std::string NewPlayerThenSettings(const std::string& toml) {
+        StartAsNewPlayer();
+        std::string player = DB::instance().UserID;
+        Quit();
+        ReplaceFile(SettingsFile(), toml);
+        return player;
+    }
+
+    Path SettingsFile() const { return folder.Get() / "settings.toml"; }
 };
 
 TEST_F(Launching, TheTermsAreAskedUntilAcceptedAndThenTheSameParkOpens) {
@@ -56,11 +67,7 @@ TEST_F(Launching, TheTermsAreAskedUntilAcceptedAndThenTheSameParkOpens) {
 }
 
 TEST_F(Launching, ASaveThatCannotBeReadEndsInADialogAndIsStillWholeAfterwards) {
-    StartAsNewPlayer();
-    const std::string player = DB::instance().UserID;
-    Quit();
-    const Path settings = folder.Get() / "settings.toml";
-    ReplaceFile(settings, "[store]\npass_phrase = \"not the one\"\n");
+    const std::string player = NewPlayerThenSettings("[store]\npass_phrase = \"not the one\"\n");
     const auto before = Files();
 
     Start();
@@ -70,9 +77,26 @@ TEST_F(Launching, ASaveThatCannotBeReadEndsInADialogAndIsStillWholeAfterwards) {
     Quit();
     EXPECT_EQ(Files(), before);
 
-    remove(settings);
+    remove(SettingsFile());
     Start();
     EXPECT_EQ(DB::instance().UserID, player);
+}
+
+TEST_F(Launching, TheDevelopersSwitchDeletesTheStoredPlayerAndStartsNothing) {
+    const std::string player = NewPlayerThenSettings("[store]\ndelete_at_start = true\n");
+
+    Start();
+    const nlohmann::json state = Play("wait 0.5\nstate");
+    EXPECT_TRUE(state["skaters"].empty());
+    EXPECT_TRUE(state["widgets"].empty());
+    Quit();
+    EXPECT_EQ(nlohmann::json::parse(*ReadFile(folder.Get() / "prefs.json")), nlohmann::json::object());
+
+    remove(SettingsFile());
+    Start(/*seed=*/2);
+    EXPECT_THAT(Widgets(), Contains("UITerms.btnAccept"));
+    Play("tap UITerms.btnAccept\nwait 0.5");
+    EXPECT_NE(DB::instance().UserID, player);
 }
 
 TEST_F(Launching, TheBackKeyAsksBeforeQuitting) {

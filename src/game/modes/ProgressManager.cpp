@@ -9,6 +9,7 @@
 #include "game/data/DB.h"
 #include "game/data/DBJib.h"
 #include "game/data/Language.h"
+#include "game/data/store/ZDatabase.h"
 #include "game/modes/ErrorHook.h"
 #include "game/modes/SkaterAI.h"
 #include "game/online/Connect.h"
@@ -27,6 +28,10 @@ namespace velmora {
 using enum DB::GameMode;
 
 void ProgressManager::onStart() {
+    if (isDeleteData) {
+        ZDatabase::RemoveAllFields();
+        return Log::Info("DELETE DATE");
+    }
     listenToRooms();
     DB& db = DB::instance();
     db.connect = Handle<Object>(Owner().GetScene().Find("Connector"))->Require<Connect>();

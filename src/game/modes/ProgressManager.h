@@ -31,6 +31,8 @@ public:
     Handle<RoomObjects> roomObjects;
     Handle<BattleManager> battleManager;  // in the battle scene
     Handle<TimeManager> timeManager;      // in the battle scene
+    // For development: the start deletes every player setting and stored value, and does nothing else.
+    bool isDeleteData = false;
 
     Handle<Skater> skater;  // the local player's
     int defBotNum = 5;      // in the own park
