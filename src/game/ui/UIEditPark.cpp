@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Slider.h"
 #include "engine/widgets/Widget.h"
 #include "game/data/DB.h"
 #include "game/data/DBJib.h"
@@ -198,6 +199,7 @@ void UIEditPark::EndTex() {
     if (!TextureBoard->IsActive()) return;
     showButtons(true);
     TextureBoard->SetActive(false);
+    cameraController->sliderH->Owner().SetActive(true);
 }
 
 bool UIEditPark::OnCapture() const {

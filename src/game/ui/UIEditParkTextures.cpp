@@ -1,7 +1,9 @@
 // UIEditPark: the texture board, whose tabs are the ground and the four slots of a jib.
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Plate.h"
+#include "engine/widgets/Slider.h"
 #include "game/park/ParkEditor.h"
+#include "game/replay/CameraController.h"
 #include "game/ui/Thumbnail.h"
 #include "game/ui/UIEditPark.h"
 
@@ -33,6 +35,8 @@ void UIEditPark::toTexEach() {
 void UIEditPark::toTex() {
     showButtons(false);
     TextureBoard->SetActive(true);
+    // The board lies over the camera's turning slider, which would show through it.
+    cameraController->sliderH->Owner().SetActive(false);
     for (const Handle<Button>& tab : btnsTabTex) tab->Owner().SetActive(true);
     nowTabTex = -1;
     toChangeTexTab(tabFor(parkEditor->SelectIdp, static_cast<bool>(parkEditor->SelectTransform)));
