@@ -45,6 +45,8 @@ bool isNear(float value, std::initializer_list<float> marks) {
     return std::ranges::any_of(marks, [value](float mark) { return std::abs(value - mark) < 10; });
 }
 
+// The hand rails, the flat bars and the long rail, which are steered round. The long rail (040) is one of them on
+// purpose: judged by its face like other jibs, it had bots hop at it and get stuck against it in the first arena.
 bool isRailObject(const Object* object) {
     const int kind = object ? KindInName(object->name) : -1;
     return (kind >= 25 && kind <= 29) || (kind >= 35 && kind <= 40);
@@ -110,11 +112,11 @@ void SkaterAI::onRanding() {
 }
 
 void SkaterAI::ToFixedUpdate() {
+    if (jibs_.empty()) return;
     if (onPause_) {
         if (onVelStop_) skater_->Rigi->SetVelocity(skater_->Rigi->Velocity() * kUp);
         return;
     }
-    if (jibs_.empty()) return;
 
     traPos_ = Owner().Position();
     traFor_ = Horizontal(Owner().Forward());
