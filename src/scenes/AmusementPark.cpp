@@ -507,11 +507,11 @@ void addBallPit(Scene& scene) {
     constexpr int kRow = 24;
     constexpr float kSpacing = kPitSide / kRow;
     for (int i = 0; i < BallPool::kBalls; ++i) {
-        const int layer = i / (kRow * kRow), cell = i % (kRow * kRow);
+        const int layer = i / (kRow * kRow), cell = i % (kRow * kRow), column = cell % kRow, row = cell / kRow;
         const float shift = layer % 2 ? kSpacing / 2 : 0;
-        const Vec3 at{-kPitSide / 2 + kSpacing * (static_cast<float>(cell % kRow) + 0.5f) + shift * 0.5f,
+        const Vec3 at{-kPitSide / 2 + kSpacing * (static_cast<float>(column) + 0.5f) + shift * 0.5f,
                       kBallRadius + 0.01f + static_cast<float>(layer) * kBallRadius * 1.75f,
-                      -kPitSide / 2 + kSpacing * (static_cast<float>(cell / kRow) + 0.5f) + shift * 0.5f};
+                      -kPitSide / 2 + kSpacing * (static_cast<float>(row) + 0.5f) + shift * 0.5f};
         Object& each = balls.AddChild("ball", at);
         each.tag = "Ball";
         each.SetLocalEulerAngles({static_cast<float>(i * 67 % 360), static_cast<float>(i * 137 % 360), 0});

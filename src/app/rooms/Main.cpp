@@ -11,7 +11,7 @@
 #include "game/online/GameRooms.h"
 #include "services/rooms/RoomServer.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::string listen = "0.0.0.0:5056";
     std::string gameVersion = velmora::kRoomsGameVersion;
     CLI::App app("velmora-rooms: the rooms in which Velmora's players meet.", "velmora-rooms");
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     sigaddset(&stops, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
-    try {
+    {
         const auto colon = listen.rfind(':');
         std::uint16_t port = 0;
         const char* end = listen.data() + listen.size();
@@ -46,9 +46,9 @@ int main(int argc, char** argv) {
         int signal = 0;
         sigwait(&stops, &signal);
         std::printf("Stopping\n");
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "velmora-rooms: %s\n", error.what());
-        return 1;
     }
     return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "velmora-rooms: %s\n", error.what());
+    return 1;
 }

@@ -296,7 +296,7 @@ void addResultThree(Widget& root, UIBattle& overlay) {
         const Color color = isOwn ? kOwnSide : kOtherSide;
         const Vec2 edge = isOwn ? anchor::kLeft : anchor::kRight;
         bar = AddPlate(split, name, {edge, edge, edge, {}, {kBar / 2, 100}},
-                       {color, isOwn ? 0.f : 0.f, 0, color.Shaded(0.72f)});
+                       {color, 0, 0, color.Shaded(0.72f)});
         total = AddLabel(split, Placement::At(edge, {isOwn ? 30.f : -30.f, 0}, {400, 80}), "",
                          {64, Typeface::Heavy, kWhite, edge, false, 1, 5, theme::kNavy});
         wl = AddLabel(panel, Placement::At(anchor::kTop, {(isOwn ? -1 : 1) * 400.f, -60}, {400, 80}), "",

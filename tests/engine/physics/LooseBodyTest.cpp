@@ -46,7 +46,8 @@ std::vector<Vec3> plough() {
     AddGround();
     std::vector<Body*> balls;
     for (int i = 0; i < 100; ++i) {
-        balls.push_back(&AddBall(Vec3(i % 5 - 2, i / 25 + 0.5f, i / 5 % 5) * 0.51f + Vec3(0.001f * float(i % 7))));
+        const int layer = i / 25;  // five by five balls a layer
+        balls.push_back(&AddBall(Vec3(i % 5 - 2, layer + 0.5f, i / 5 % 5) * 0.51f + Vec3(0.001f * float(i % 7))));
     }
     const Body& rider = AddRider({0.1f, 0, -2}, kForward * 8.f);
     sandbox.RunSteps(50);
