@@ -135,8 +135,7 @@ void Skater::startBot() {
         skedi->SetAllTexStr(owner.CurrentStrWear, false);
         SetReceiver();
         skst->ToState(IDLE);
-        queueBotAir_ = db.dbTrick->GetTrickQueueByStr(owner.CurrentStrTrick);
-        queueBotAirLv_ = DBTrick::GetTrickQueueLvByStr(owner.CurrentStrTrick);
+        rideTricksOf(owner.CurrentStrTrick);
     }
 }
 
@@ -160,10 +159,14 @@ void Skater::ReStartAsBot() {
 }
 
 void Skater::takeBotRecord(const BotInfo& record) {
-    const DBTrick& tricks = *DB::instance().dbTrick;
     skai->botInfo = record;
-    const TrickList queue = tricks.GetTrickQueueByStr(record.StrTrick);
-    const std::vector<int> levels = DBTrick::GetTrickQueueLvByStr(record.StrTrick);
+    rideTricksOf(record.StrTrick);
+}
+
+// A bot jumps with the air tricks of a trick string; its grinds are chosen by the rail, not by the bot.
+void Skater::rideTricksOf(std::string_view strTrick) {
+    const TrickList queue = DB::instance().dbTrick->GetTrickQueueByStr(strTrick);
+    const std::vector<int> levels = DBTrick::GetTrickQueueLvByStr(strTrick);
     // A level belongs to its place in the queue, so a grind leaves with its own.
     queueBotAir_.clear();
     queueBotAirLv_.clear();
