@@ -71,6 +71,7 @@ void Skater::SetMySkater() {
     Init();
 
     CenterOfBalance->SetActive(true);
+    CenterOfBalance->Require<Collider>().SetEnabled(true);
     SwitchPhisicsAndColliders(true);
     SetEnabled(true);
 
@@ -188,8 +189,11 @@ void Skater::SwitchPhisicsAndColliders(bool isa) {
     Rigi->SetUseGravity(isa);
     Rigi->SetKinematic(!isa);
     colMain_->SetEnabled(isa);
-    UnderOfBalance->SetActive(isa);
-    Owner().FindChild("penetrateGuard")->SetActive(isa);
+    // A remote copy has these colliders switched off as well, and a copy that becomes a bot needs them back.
+    for (Object* child : {UnderOfBalance.Get(), Owner().FindChild("penetrateGuard")}) {
+        child->Require<Collider>().SetEnabled(isa);
+        child->SetActive(isa);
+    }
     grind->SetEnabled(isa);
     score->SetEnabled(isa);
 }
