@@ -16,6 +16,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/physics/Collider.h"
 #include "engine/render/Text3D.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
@@ -424,6 +425,37 @@ TEST_F(BattleRoomData, AMasterThatAnnouncesTooManyBotsLeavesASoundRoster) {
     ExpectASoundRoster(Ui().txNames);
     ASSERT_TRUE(Until([this] { return CanTap("UIBattle.btnEnd"); }, 80)) << "the end";
     ExpectASoundRoster(Ui().txNamesR);
+}
+
+// The master's bots, copies here, are ridden by the game once it is the master, with the colliders under the board
+// and against the jibs back on.
+TEST_F(BattleRoomData, TheMastersBotsAreTakenOverWholeWhenItLeaves) {
+    ToTheBattleEntry();
+    HostARoom("battle_N_p1_takeover000", 5, {{kStock, stock()}, {kCount, 0}});
+    GoIn("btnBattleTen");
+    ASSERT_TRUE(Until([] { return IsInRoom() && DB::instance().Skaters.size() == 1; }, 20)) << "the player's skater";
+    for (int i = 0; i < 3; ++i) {
+        const int view = host->Instantiate("SkaterPeer", {0, 8, 0}, kNoRotation, /*isRoomObject=*/true);
+        host->Call(view, "receiveEditSkater",
+                   {std::string(kLegacyDefaultWear), fmt::format("Bot{}", i), fmt::format("roombot{:02}{:023}", i, 0),
+                    std::string("C"), i + 1, host->LocalActor(), true, 100});
+    }
+    host->SetRoomProperties({{kCount, 4}});
+    ASSERT_TRUE(Until([] { return DB::instance().Skaters.size() == 4; }, 20)) << "the master's bots";
+    host->Disconnect();
+    ASSERT_TRUE(Until([] { return GameRooms().IsMaster(); }, 20)) << "the game as the master";
+    Play("wait 0.5");
+
+    for (const Handle<Skater>& each : DB::instance().Skaters) {
+        ASSERT_TRUE(each);
+        if (!each->IsAi) continue;
+        SCOPED_TRACE(each->txmName->text);
+        EXPECT_FALSE(each->IsOtherPeer);
+        for (const char* child : {"UnderOfBalance", "penetrateGuard", "CenterOfBalance"}) {
+            const Object& part = *each->Owner().FindChild(child);
+            EXPECT_TRUE(part.IsActiveInScene() && part.Require<Collider>().IsEnabled()) << child;
+        }
+    }
 }
 
 // ---- The master's roster ----

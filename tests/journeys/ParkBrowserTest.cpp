@@ -1,5 +1,6 @@
 // The park browser, and visits to other players' parks: two players share one cloud, and take turns.
 #include <algorithm>
+#include <set>
 
 #include <fmt/core.h>
 
@@ -10,6 +11,8 @@
 #include "engine/widgets/Picture.h"
 #include "game/data/DB.h"
 #include "game/data/DBJib.h"
+#include "game/data/DBTrick.h"
+#include "game/data/TextTools.h"
 #include "game/online/CloudItems.h"
 #include "game/online/Connect.h"
 #include "game/online/ConnectDynamoDB.h"
@@ -150,6 +153,37 @@ TEST_F(ParkBrowser, TheFeaturedPageShowsTwentyFourParksAndOneIsRiddenFromItsStar
     EXPECT_EQ(state["mode"], "OTHERPARK");
     EXPECT_NE(Jibs(state), ownJibs);
     EXPECT_LT(Distance(Player().Tra->Position(), Vec3(-88, 107, 358)), 5.f);
+}
+
+// With multiplayer off, one bot stands in for the owner and jumps with the owner's tricks; the grinds among them are
+// for rails, and never thrown in the air.
+TEST_F(ParkBrowser, TheOwnersStandInJumpsWithTheOwnersAirTricksOnly) {
+    StartAsNewPlayer();
+    OpenBrowser();
+    Play("wait 1\ntap UIOtherPark.goContentPick[0]\nwait 0.5");
+
+    // One air trick ahead of every grind, so that a queue with the grinds in it would throw one at the second jump.
+    const std::vector<TrickInfo>& table = DB::instance().dbTrick->TrickInfoes;
+    std::vector<int> marks(DBTrick::kTrickCount, 0);
+    const auto flip = std::ranges::find(table, TrickInfo::TrickType::FLIP, &TrickInfo::Type);
+    marks[static_cast<std::size_t>(flip - table.begin())] = 1;
+    for (std::size_t position = 0; position < table.size() && position < marks.size(); ++position)
+        if (table[position].Type == TrickInfo::TrickType::GRIND) marks[position] = 1;
+    Scene::Current().FindComponent<UIPopGoPark>()->CurrentStrTrick = IntListText(marks);
+    Play("tap UIPopGoPark.btnGoPark\nwait 1");
+    ASSERT_EQ(Play("state")["mode"], "OTHERPARK");
+
+    const auto bot = std::ranges::find_if(DB::instance().Skaters, [](const Handle<Skater>& s) { return s && s->IsAi; });
+    ASSERT_NE(bot, DB::instance().Skaters.end());
+    std::set<int> thrown;
+    // A trick is in the air for longer than a tenth of a second.
+    for (int tenth = 0; tenth < 300; ++tenth) {
+        Play("wait 0.1");
+        if ((*bot)->TrickInfoOnAir) thrown.insert((*bot)->TrickInfoOnAir->ID);
+    }
+    EXPECT_TRUE(thrown.contains(flip->ID));
+    for (const int id : thrown)
+        EXPECT_NE(DB::instance().dbTrick->GetTrickInfo(id)->Type, TrickInfo::TrickType::GRIND) << id;
 }
 
 // A park file that is missing, or that is no park, fails as a download; the player stays in their own park.

@@ -71,6 +71,7 @@ void Skater::SetMySkater() {
     Init();
 
     CenterOfBalance->SetActive(true);
+    CenterOfBalance->Require<Collider>().SetEnabled(true);
     SwitchPhisicsAndColliders(true);
     SetEnabled(true);
 
@@ -135,8 +136,7 @@ void Skater::startBot() {
         skedi->SetAllTexStr(owner.CurrentStrWear, false);
         SetReceiver();
         skst->ToState(IDLE);
-        queueBotAir_ = db.dbTrick->GetTrickQueueByStr(owner.CurrentStrTrick);
-        queueBotAirLv_ = DBTrick::GetTrickQueueLvByStr(owner.CurrentStrTrick);
+        rideTricksOf(owner.CurrentStrTrick);
     }
 }
 
@@ -160,10 +160,14 @@ void Skater::ReStartAsBot() {
 }
 
 void Skater::takeBotRecord(const BotInfo& record) {
-    const DBTrick& tricks = *DB::instance().dbTrick;
     skai->botInfo = record;
-    const TrickList queue = tricks.GetTrickQueueByStr(record.StrTrick);
-    const std::vector<int> levels = DBTrick::GetTrickQueueLvByStr(record.StrTrick);
+    rideTricksOf(record.StrTrick);
+}
+
+// A bot jumps with the air tricks of a trick string; its grinds are chosen by the rail, not by the bot.
+void Skater::rideTricksOf(std::string_view strTrick) {
+    const TrickList queue = DB::instance().dbTrick->GetTrickQueueByStr(strTrick);
+    const std::vector<int> levels = DBTrick::GetTrickQueueLvByStr(strTrick);
     // A level belongs to its place in the queue, so a grind leaves with its own.
     queueBotAir_.clear();
     queueBotAirLv_.clear();
@@ -185,8 +189,11 @@ void Skater::SwitchPhisicsAndColliders(bool isa) {
     Rigi->SetUseGravity(isa);
     Rigi->SetKinematic(!isa);
     colMain_->SetEnabled(isa);
-    UnderOfBalance->SetActive(isa);
-    Owner().FindChild("penetrateGuard")->SetActive(isa);
+    // A remote copy has these colliders switched off as well, and a copy that becomes a bot needs them back.
+    for (Object* child : {UnderOfBalance.Get(), Owner().FindChild("penetrateGuard")}) {
+        child->Require<Collider>().SetEnabled(isa);
+        child->SetActive(isa);
+    }
     grind->SetEnabled(isa);
     score->SetEnabled(isa);
 }

@@ -232,8 +232,10 @@ private:
     enum class Gait { Riding, Lying, OnFoot };
 
     // Skater.cpp
-    // A battle bot: the record it poses as, its tricks without the grinds, and their levels.
+    // A battle bot: the record it poses as, and its tricks.
     void takeBotRecord(const BotInfo& record);
+    // The air tricks of a trick string, without its grinds, and their levels.
+    void rideTricksOf(std::string_view strTrick);
     void findBattleManager();
     void startBot();
     void onPushKick();

@@ -96,14 +96,22 @@ void CenterCol::rankMatch(Skater& opponent) {
     const std::optional<int> theirs = ParseInt(opponent.txmRank->text);
     const int gap = own && theirs ? *own - *theirs : 0;
 
-    if (gap > 0) {
-        fly(opponent.Owner(), gap);
-        // Knocked away here, ahead of what its own client streams.
-        if (opponent.IsOtherPeer) opponent.thirdPersonNetwork->WaitSync(0.2f);
+    if (gap > 0) fly(opponent.Owner(), gap);
+    if (gap < 0) {
+        effImpact->Play();
+        if (opponent.IsOtherPeer) flyPeerAhead(opponent);
     }
-    if (gap < 0) effImpact->Play();
     if (!skater->IsAi && skater->battleManager && own && theirs)
         skater->battleManager->Bump("Rank", std::to_string(*own), "Rank", std::to_string(*theirs), -gap);
+}
+
+// The lower-ranked copy is seen knocked away here at once, ahead of what its own client streams.
+void CenterCol::flyPeerAhead(Skater& opponent) {
+    constexpr float kAside = 5;    // m
+    constexpr float kHold = 0.2f;  // s, before the copy follows the stream again
+    const Vec3 away = Normalized(Horizontal(opponent.Tra->Position() - skater->Tra->Position()));
+    opponent.Tra->Translate(away * kAside + kUp, Space::World);
+    opponent.thirdPersonNetwork->WaitSync(kHold);
 }
 
 // ---- UnderCol ----

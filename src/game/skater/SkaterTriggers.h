@@ -22,6 +22,7 @@ private:
     void touchSkaterDef(const Object& other);
     void touchSkaterBattle(const Object& other);
     void fly(const Object& other, int strength);
+    void flyPeerAhead(Skater& opponent);
 
     Handle<Object> lastMet_;
 };
