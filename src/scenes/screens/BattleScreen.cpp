@@ -295,8 +295,7 @@ void addResultThree(Widget& root, UIBattle& overlay) {
                           Handle<Object>& crown) {
         const Color color = isOwn ? kOwnSide : kOtherSide;
         const Vec2 edge = isOwn ? anchor::kLeft : anchor::kRight;
-        bar = AddPlate(split, name, {edge, edge, edge, {}, {kBar / 2, 100}},
-                       {color, 0, 0, color.Shaded(0.72f)});
+        bar = AddPlate(split, name, {edge, edge, edge, {}, {kBar / 2, 100}}, {color, 0, 0, color.Shaded(0.72f)});
         total = AddLabel(split, Placement::At(edge, {isOwn ? 30.f : -30.f, 0}, {400, 80}), "",
                          {64, Typeface::Heavy, kWhite, edge, false, 1, 5, theme::kNavy});
         wl = AddLabel(panel, Placement::At(anchor::kTop, {(isOwn ? -1 : 1) * 400.f, -60}, {400, 80}), "",

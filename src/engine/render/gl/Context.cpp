@@ -79,7 +79,8 @@ Context::Context(const std::optional<WindowRequest>& window) : hasWindow_(window
     const std::lock_guard lock(videoMutex);
     startVideo();
     openSurface(window.value_or(WindowRequest{.size = {16, 16}}));
-    if (IsSoftware()) keepFrameMemory();
+    isSoftware_ = IsSoftware();
+    if (isSoftware_) keepFrameMemory();
 }
 
 Context::~Context() {
@@ -143,8 +144,12 @@ PixelSize Context::WindowSize() const {
     return size;
 }
 
+// The heap keeps what a software rasteriser frees, for its next frame; every few seconds what has stayed unused since,
+// such as what building the scene took, goes back to the system.
 void Context::Swap() {
+    constexpr int kSwapsBetweenTrims = 300;
     SDL_GL_SwapWindow(window_);
+    if (isSoftware_ && ++swaps_ % kSwapsBetweenTrims == 0) malloc_trim(0);
 }
 
 }  // namespace velmora

@@ -38,6 +38,8 @@ private:
     void close();
 
     bool hasWindow_;
+    bool isSoftware_ = false;
+    int swaps_ = 0;
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
