@@ -35,6 +35,8 @@ void UIMissionPark::ShowMissionParks(bool isshow) {
     goMission->SetActive(isshow);
     rectRedMarker->Owner().SetActive(false);
     for (std::size_t idm = 0; idm < goCrowns.size(); ++idm) goCrowns[idm]->SetActive(IsCleared(static_cast<int>(idm)));
+    for (std::size_t idm = 0; idm < goLocks.size(); ++idm)
+        goLocks[idm]->SetActive(idm > 0 && !IsCleared(static_cast<int>(idm) - 1));
 
     for (int idm = 0; idm < std::ssize(btns); ++idm) {
         if (IsCleared(idm)) continue;

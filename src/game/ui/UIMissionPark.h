@@ -24,6 +24,7 @@ public:
     std::vector<Handle<Button>> btns;      // by mission id
     Handle<Widget> rectRedMarker;          // on the next mission to clear
     std::vector<Handle<Object>> goCrowns;  // by mission id, on those cleared
+    std::vector<Handle<Object>> goLocks;   // by mission id, on those still locked
 
     void ShowMissionParks(bool isshow);
     bool IsActive() const;

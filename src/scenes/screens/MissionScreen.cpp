@@ -52,6 +52,12 @@ Button& addStageButton(Widget& row, int idm, float x, UIMissionPark& list) {
     AddPlate(crown, "disc", Placement::Fill(), {theme::kGold, kInfinity});
     AddIcon(crown, Placement::Fill(), Icon::Medal, 36, theme::kNavy);
     list.goCrowns.emplace_back(Hidden(crown));
+
+    // Until the mission before is cleared: dimmed, with a lock where the crown would be.
+    Widget& lock = card.AddChild("lock", Placement::Fill());
+    AddPlate(lock, "veil", Placement::Fill(), {theme::kNavy.WithAlpha(0.55f), kRadius});
+    AddIcon(lock, Placement::At(anchor::kTopRight, {6, 10}, Vec2(54)), Icon::Lock, 34, theme::kQuiet);
+    list.goLocks.emplace_back(Hidden(lock));
     return card.Add<Button>();
 }
 
