@@ -83,7 +83,7 @@ void addButtons(Widget& root, UISkate& hud) {
     Widget& corner = others.AddChild("corner", Placement::Fill());
     hud.btnReturn = AddIconButton(corner, "UISkate.btnReturn",
                                   Placement::At(anchor::kTopRight, {-188, -40}, Vec2(theme::kRoundButton)), Icon::Flag,
-                                  {"RESTART", "リスタート"});
+                                  {"RETURN", "リスタート"});
     hud.btnReplay = AddIconButton(corner, "UISkate.btnReplay",
                                   Placement::At(anchor::kTopRight, {-332, -40}, Vec2(theme::kRoundButton)),
                                   Icon::Replay, {"REPLAY", "リプレイ"});
