@@ -54,7 +54,8 @@ Vec3 riderStart(int i) {
 }
 
 Vec3 ballStart(int i) {
-    return Vec3(i % 12 - 5.5f, i / 144 + 0.5f, i / 12 % 12 - 5.5f) * 0.55f + Vec3(0.005f * float(i % 7));
+    const int layer = i / 144, row = i / 12 % 12;  // twelve by twelve balls a layer
+    return Vec3(i % 12 - 5.5f, layer + 0.5f, row - 5.5f) * 0.55f + Vec3(0.005f * float(i % 7));
 }
 
 // ---- Bare Bullet ----

@@ -21,10 +21,11 @@ Image picture(int mission) {
 // Of the lower half, which shows what the park stands in.
 Vec3 groundColor(const Image& image) {
     Vec3 sum;
-    for (int y = image.Height() / 2; y < image.Height(); ++y) {
+    const int top = image.Height() / 2;
+    for (int y = top; y < image.Height(); ++y) {
         for (int x = 0; x < image.Width(); ++x) sum += Vec3(image.At(x, y).r, image.At(x, y).g, image.At(x, y).b);
     }
-    return sum / static_cast<float>(image.Width() * (image.Height() - image.Height() / 2));
+    return sum / static_cast<float>(image.Width() * (image.Height() - top));
 }
 
 TEST(MissionPictures, EachShowsItsSettingEvenWithoutItsParkAndLeavesNothingBehind) {

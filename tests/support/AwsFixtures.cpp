@@ -130,10 +130,11 @@ std::string HttpAnswer(int status, const std::string& body, const std::string& h
 int FreePort() {
     const int probe = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address = Loopback(0);
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
     socklen_t size = sizeof address;
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    const bool found = bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                       getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size) == 0;
     close(probe);
+    if (!found) throw std::runtime_error("no free port on loopback");
     return ntohs(address.sin_port);
 }
 

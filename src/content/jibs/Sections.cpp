@@ -54,7 +54,7 @@ std::vector<SectionPart> SectionParts(int kind) {
     std::vector<SectionPart> parts;
     for (const auto& [part, times] : kSections[index]) {
         for (int i = 0; i < times; ++i) {
-            const auto turn = static_cast<float>(360 * i / times);
+            const float turn = 360.f * static_cast<float>(i) / static_cast<float>(times);
             parts.push_back({part.kind, Yaw(turn) * part.position, part.yaw + turn, part.scale, part.pitch});
         }
     }

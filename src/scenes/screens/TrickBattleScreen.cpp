@@ -41,7 +41,8 @@ void addTricks(Widget& panel, UITrickBattle& entry) {
     entry.rectTrick = rows;
     for (int k = 0; k < kRows; ++k) {
         // Down the left column, then down the right, in the order of the trick list.
-        const Vec2 at{(k / 4) * (kRow.x + kGap), -(k % 4) * (kRow.y + kGap)};
+        const int column = k / 4, line = k % 4;
+        const Vec2 at{column * (kRow.x + kGap), -line * (kRow.y + kGap)};
         Widget& row =
             rows.AddChild(fmt::format("UITrickBattle.utbs[{}]", k), Placement::At(anchor::kTopLeft, at, kRow));
         entry.utbs.emplace_back(MakeTrickChip(row));

@@ -96,9 +96,9 @@ void tide(Painter& p) {
     for (float row = 0; row < 19; ++row) {
         for (float x = -0.5f + std::fmod(row, 2.f) / 6; x < 0.7f; x += 1.f / 3) {
             for (int ring = 0; ring < 6; ++ring) {
+                const int pair = ring / 2;  // a cream ring and the blue one inside it
                 p.Ink(ring % 2 == 0 ? kCream : Lerp(Color::Hex(0x2aa8c8), Color::Hex(0x122a66), row / 14));
-                p.Disc({x, 0.05f + row * 0.115f},
-                       0.2f - 0.06f * static_cast<float>(ring / 2) - (ring % 2 ? 0.014f : 0));
+                p.Disc({x, 0.05f + row * 0.115f}, 0.2f - 0.06f * static_cast<float>(pair) - (ring % 2 ? 0.014f : 0));
             }
         }
     }

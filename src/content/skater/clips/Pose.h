@@ -7,6 +7,7 @@
 #include <array>
 #include <concepts>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/core/Math.h"
 
@@ -61,17 +62,26 @@ concept Posable = std::same_as<T, Pose> || std::same_as<T, Foot> || std::same_as
 template <class T>
 using Channels = std::array<float, sizeof(T) / sizeof(float)>;
 
+// The poses are floats and nothing else. glm's vectors are too, but their written constructors keep the compiler from
+// calling them trivially copyable, hence the checks here in place of that one.
+template <class T>
+constexpr bool kIsFloatsOnly = std::is_standard_layout_v<T> && sizeof(T) % sizeof(float) == 0 &&
+                               alignof(T) == alignof(float) && std::is_trivially_destructible_v<T>;
+
 template <class T>
 Channels<T> ToChannels(const T& value) {
+    static_assert(kIsFloatsOnly<T>);
     Channels<T> channels;
-    std::memcpy(channels.data(), &value, sizeof(T));
+    std::memcpy(channels.data(), &value, sizeof(T));  // NOLINT(bugprone-undefined-memory-manipulation)
     return channels;
 }
 
 template <class T>
 T FromChannels(const Channels<T>& channels) {
+    static_assert(kIsFloatsOnly<T>);
     T value;
-    std::memcpy(static_cast<void*>(&value), channels.data(), sizeof(T));
+    std::memcpy(static_cast<void*>(&value), channels.data(),
+                sizeof(T));  // NOLINT(bugprone-undefined-memory-manipulation)
     return value;
 }
 
