@@ -230,28 +230,28 @@ TEST_F(SkaterClipsTest, TheNamedHandHoldsTheNamedEdge) {
         Bone hand;
         Vec3 edge;
     };
-    for (const auto& [word, hand, edge] : {Case{"Indy", FingersR, kToes},
-                                           {"Mute", FingersL, kToes},
-                                           {"Melon", FingersL, kHeels},
-                                           {"Stale", FingersR, kHeels},
-                                           {"Method", FingersL, kHeels},
-                                           {"Christ", FingersL, kNose},
-                                           {"NoseGrab", FingersL, kNose},
-                                           {"TailGrab", FingersR, kTail},
-                                           {"Crail", FingersR, kNose},
-                                           {"Seatbelt", FingersL, kTail},
-                                           {"Benihana", FingersR, kTail},
-                                           {"AirWalk", FingersL, kNose},
-                                           {"Cannonball", FingersL, kNose},
-                                           {"Cannonball", FingersR, kTail},
-                                           {"Rocket", FingersR, kNose}}) {
+    for (const Case& each : {Case{"Indy", FingersR, kToes},
+                             {"Mute", FingersL, kToes},
+                             {"Melon", FingersL, kHeels},
+                             {"Stale", FingersR, kHeels},
+                             {"Method", FingersL, kHeels},
+                             {"Christ", FingersL, kNose},
+                             {"NoseGrab", FingersL, kNose},
+                             {"TailGrab", FingersR, kTail},
+                             {"Crail", FingersR, kNose},
+                             {"Seatbelt", FingersL, kTail},
+                             {"Benihana", FingersR, kTail},
+                             {"AirWalk", FingersL, kNose},
+                             {"Cannonball", FingersL, kNose},
+                             {"Cannonball", FingersR, kTail},
+                             {"Rocket", FingersR, kNose}}) {
         for (const std::string& trick : airTricks()) {
-            if (trick.find(word) == std::string::npos || trick.find("To") != std::string::npos) continue;
+            if (trick.find(each.word) == std::string::npos || trick.find("To") != std::string::npos) continue;
             through(trick, 37, [&](float time) {
                 if (time < 0.35f || time > 0.9f) return;
-                const Vec3 knuckles = onDeck(rig[hand].Position());
-                EXPECT_LT(Distance(knuckles, edge), 0.15f) << trick << time;
-                EXPECT_NEAR(Dot(knuckles - edge, Normalized(edge)), 0, 0.035f) << trick << time;
+                const Vec3 knuckles = onDeck(rig[each.hand].Position());
+                EXPECT_LT(Distance(knuckles, each.edge), 0.15f) << trick << time;
+                EXPECT_NEAR(Dot(knuckles - each.edge, Normalized(each.edge)), 0, 0.035f) << trick << time;
                 EXPECT_NEAR(knuckles.y, -0.035f, 0.025f) << trick << time;
             });
         }

@@ -250,7 +250,8 @@ MeshPtr Hedge(std::span<const Vec2> outline) {
 
 MeshPtr Bunting(std::span<const std::pair<Vec3, Vec3>> strings) {
     MeshBuilder mesh;
-    for (const auto& [from, to] : strings) {
+    for (const auto& string : strings) {
+        const Vec3 from = string.first, to = string.second;  // named, for the lambda below
         const float length = Distance(from, to);
         const int flags = std::max(2, static_cast<int>(length / 0.7f));
         const Vec3 side = Normalized(Cross(kUp, to - from)) * 0.01f;

@@ -3,7 +3,6 @@
 // A press on a handle lays a surface along the handle's axis and turns it to face the camera. Each frame the finger's
 // ray meets that surface, and how far along the axis the point has gone is the drag.
 #include <algorithm>
-#include <ranges>
 
 #include <fmt/core.h>
 
@@ -211,9 +210,9 @@ void ParkEditor::cursorScalingCys() {
 
 void ParkEditor::dragSelection(const std::vector<RayHit>& hits) {
     Vec3 drag;
-    const auto onSurface = std::ranges::find_if(hits | std::views::reverse,
-                                                [](const RayHit& hit) { return hit.object->HasTag("CursorCys"); });
-    if (onSurface != std::ranges::rend(hits)) {
+    const auto onSurface =
+        std::find_if(hits.rbegin(), hits.rend(), [](const RayHit& hit) { return hit.object->HasTag("CursorCys"); });
+    if (onSurface != hits.rend()) {
         const float along = onSurface->object->ToLocal(onSurface->point).y;
         if (!localStartPoint_) localStartPoint_ = along;
         const float moved = along - *localStartPoint_;

@@ -1,6 +1,5 @@
 // Design mode: a tap on a jib selects it, a drag on a handle changes it, and any other drag pans the camera.
 #include <algorithm>
-#include <ranges>
 
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
@@ -86,10 +85,10 @@ void ParkEditor::press() {
     } else if (ground) {
         start = ground;
         // A finger is wider than a rail: the rail's own fat collider comes first, then the nearest jib.
-        const auto rail = std::ranges::find_if(hits | std::views::reverse,
-                                               [](const RayHit& hit) { return hit.object->HasTag("JibRail"); });
+        const auto rail =
+            std::find_if(hits.rbegin(), hits.rend(), [](const RayHit& hit) { return hit.object->HasTag("JibRail"); });
         const RayHit* nearestJib = firstTagged(hits, "Jib");
-        if (rail != std::ranges::rend(hits))
+        if (rail != hits.rend())
             start = &*rail;
         else if (nearestJib)
             start = nearestJib;

@@ -245,7 +245,8 @@ void addChat(Widget& root, UISkate& hud) {
     constexpr Vec2 kPhrase(380, theme::kButtonHeight);
     constexpr Vec2 kPitch(410, 116);
     for (int k = 0; k < static_cast<int>(std::size(kPhrases)); ++k) {
-        const Vec2 at((k % 2 - 0.5f) * kPitch.x, -(k / 2 - 1.5f) * kPitch.y - 50);
+        const int line = k / 2;
+        const Vec2 at((k % 2 - 0.5f) * kPitch.x, -(line - 1.5f) * kPitch.y - 50);
         hud.aryBtnMes.emplace_back(AddButton(panel, fmt::format("UISkate.aryBtnMes[{}]", k),
                                              Placement::At(anchor::kCenter, at, kPhrase), kPhrases[k],
                                              Emphasis::Plain));

@@ -139,7 +139,8 @@ TEST_F(BotPlayers, AreDrawnAroundThePlayersClass) {
         {"4,4,4,4,4,4,4,4,4,4", "E", "GFED"},        {"2,2,1,1,1,1,1,1,1,1", "A", "CBAS"},
         {"1,1,1,1,1,1,1,1,1,1", "S", "BAS"},
     };
-    for (const auto& [ranks, playerClass, botClasses] : cases) {
+    for (const auto& [ranks, playerClass, classes] : cases) {
+        const std::string_view botClasses = classes;
         ASSERT_EQ(DB::GetClass(ranks), playerClass);
         std::set<char> seen;
         for (const std::string& room : drawRooms(ranks)) seen.insert(room.begin(), room.end());

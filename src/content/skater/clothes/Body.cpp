@@ -47,7 +47,8 @@ void sculptFingers(Tailor& t) {
 
     t.On(Bone::FingersR);
     if (t.IsFar()) return t.Ball(OnArm(kKnuckles + 0.025f, -0.008f, 0), {0.03f, 0.035f, 0.042f * size});
-    for (const auto& [ahead, length] : {std::pair{0.033f, 0.92f}, {0.011f, 1.f}, {-0.011f, 0.94f}, {-0.032f, 0.76f}}) {
+    for (const auto& finger : {std::pair{0.033f, 0.92f}, {0.011f, 1.f}, {-0.011f, 0.94f}, {-0.032f, 0.76f}}) {
+        const float ahead = finger.first, length = finger.second;
         const float reach = figure::kFingerLength * length * (t.IsWoman() ? 0.94f : 1);
         const auto at = [&](float part, float radius) {
             return joint(kKnuckles + reach * part, -0.27f * reach * part * part, ahead * (1 + 0.12f * part), radius);

@@ -1,5 +1,6 @@
 #include "engine/render/gl/SkyPass.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -75,7 +76,7 @@ TexturePtr paintClouds() {
     for (const auto& [cells, weight, folded] : kOctaves) addOctave(density, cells, weight, folded, random);
 
     const auto at = [&](int x, int y) { return density[y % kCloudSide * kCloudSide + x % kCloudSide]; };
-    const auto toByte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
+    const auto toByte = [](float value) { return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255)); };
     Image image(kCloudSide, kCloudSide);
     for (int y = 0; y < kCloudSide; ++y) {
         for (int x = 0; x < kCloudSide; ++x) {
