@@ -16,17 +16,22 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "game/data/DB.h"
+#include "game/data/DBJib.h"
 #include "game/data/NewPlayer.h"
 #include "game/online/CloudItems.h"
 #include "game/online/GameRooms.h"
 #include "game/online/RoomView.h"
+#include "game/replay/SkaterReplay.h"
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterState.h"
+#include "game/ui/UIController.h"
 #include "game/ui/UIPlayerBar.h"
+#include "game/ui/UIReplay.h"
 #include "game/ui/UISkate.h"
 #include "journeys/Journey.h"
 #include "services/rooms/RoomServer.h"
 #include "support/AwsFixtures.h"
+#include "support/ParkTexts.h"
 #include "support/UdpRelay.h"
 
 namespace velmora {
@@ -201,6 +206,33 @@ TEST_F(SharedPark, LeavingForTheOwnParkIsNoError) {
     EXPECT_EQ(Play("state")["mode"], "MYPARK");
     ASSERT_FALSE(DB::instance().Skaters.empty());
     EXPECT_FALSE(Player().IsOtherPeer);
+}
+
+// The skater that leaving the own park's room for a mission park gives the player keeps the replay screen, so that a
+// replay back home can be watched and left.
+TEST_F(SharedPark, AReplayBackHomeAfterAMissionLeftTheRoomCanBeLeft) {
+    StartAsNewPlayer();
+    DB& db = DB::instance();
+    UIController& controller = *Scene::Current().FindComponent<UIController>();
+    db.IsAllowMO = 1;
+    controller.GoOtherPark(0, /*isMyMul=*/true);
+    ASSERT_TRUE(Until([] { return IsInRoom(); }));
+
+    db.dbJib->JsonParkMission = ParkText({Placed(5)});
+    db.CurrentMissionId = 0;
+    controller.GoOtherPark(3, false);
+    ASSERT_TRUE(Until([] { return !IsInRoom() && !DB::instance().Skaters.empty(); }));
+    db.CurrentMissionId = -1;
+    controller.GoOtherPark(0, false);
+    Play("wait 11");
+    ASSERT_TRUE(Player().skrep->IsPlayable());
+
+    Play("tap UISkate.btnReplay\nwait 0.2");
+    ASSERT_TRUE(Player().skeuirep) << "a replay screen to leave it by";
+    EXPECT_TRUE(Player().skeuirep->IsShown());
+    Play("tap UIReplay.btnRepBack\nwait 0.2");
+    EXPECT_FALSE(Player().IsReplaying());
+    EXPECT_TRUE(CanTap("UISkate.btnReplay"));
 }
 
 // Nothing answers at the rooms' address: the browser opens all the same, and a park with multiplayer allowed is ridden
