@@ -301,7 +301,7 @@ void UIReplay::playShared() {
     if (!selectedShared()) return;
     isMulOut = isInRoom();
     if (!isMulOut) return playFromShare();
-    uiController->DisconnectMultiplay();
+    leaveRoom();
     CallLater("playFromShare", 0.1f, &UIReplay::playFromShare);
 }
 
