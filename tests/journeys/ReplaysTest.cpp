@@ -227,6 +227,11 @@ TEST_F(Replays, AWindowThatEndsInABurstOfClipsIsSavedAndPlaysAgain) {
     Play("tap UIDialog.btnOk\nwait 0.2\ntap UIReplay.goListContent[0]\ntap UIReplay.btnPlay\nwait 0.2");
     EXPECT_FALSE(Shows("This video can't be played."));
     EXPECT_TRUE(Screen().IsViewing());
+
+    // Its outfit came and went with a new body, and the skater still rides on from standing.
+    Play("tap UIReplay.btnScreen\ntap UIDialog.btnYes\nwait 0.2\ntap UIReplay.btnRepBack\ntap UIReplay.btnRepBack");
+    EXPECT_FALSE(Player().IsReplaying());
+    EXPECT_EQ(State(), IDLE);
 }
 
 TEST_F(Replays, TheFixedCameraLooksFromFramesInTheWindowBeforeTheLandings) {
