@@ -105,7 +105,7 @@ protected:
         RideRoute(GetParam().route);
         Until([] { return Camera() == GetParam().mode; }, 5);
         EXPECT_EQ(State(), GetParam().state);
-        EXPECT_FALSE(CanTap("UISkate.btnReplay")) << "the other buttons hide";
+        EXPECT_FALSE(CanTap("UISkate.btnReturn")) << "the other buttons hide";
     }
 
     void JumpOff() {
@@ -113,7 +113,7 @@ protected:
         Until([] { return Camera() == Mode::SKATE; }, 3);
         Play("wait 2");
         EXPECT_NE(State(), GetParam().state);
-        EXPECT_TRUE(CanTap("UISkate.btnReplay")) << "and come back";
+        EXPECT_TRUE(CanTap("UISkate.btnReturn")) << "and come back";
         EXPECT_TRUE(Player().Rigi->UsesGravity());
     }
 };
@@ -252,7 +252,7 @@ TEST_P(Attraction, IsRiddenAndLeftAgain) {
     RideRoute(GetParam().leave);
     Play("stick push off\nwait 1.5");
     EXPECT_EQ(Camera(), Mode::SKATE);
-    EXPECT_TRUE(CanTap("UISkate.btnReplay")) << "the other buttons are back";
+    EXPECT_TRUE(CanTap("UISkate.btnReturn")) << "the other buttons are back";
     EXPECT_NE(State(), FALLOVER);
 }
 
