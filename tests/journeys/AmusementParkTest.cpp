@@ -59,6 +59,9 @@ TEST_F(AmusementPark, IsEnteredFromTheBrowserAndLeftForTheOwnParkFromTheMenu) {
     EXPECT_EQ(state["mode"], "TOLL");
     ASSERT_EQ(state["skaters"].size(), 1) << "no bots";
     EXPECT_EQ(state["skaters"][0]["position"], nlohmann::json::array({0, 0, 30}));
+    // Nor a replay screen, whose button would leave the skater in a replay without a way out.
+    Play("wait 11");
+    EXPECT_FALSE(CanTap("UISkate.btnReplay"));
 
     // The battle entry is not to be had here: it says so, rather than opening a panel whose buttons do nothing.
     Play("tap UIController.BtnMenu\nwait 0.5\ntap UIMainMenu.btnGoOnline\nwait 0.2");
@@ -70,6 +73,7 @@ TEST_F(AmusementPark, IsEnteredFromTheBrowserAndLeftForTheOwnParkFromTheMenu) {
     EXPECT_EQ(state["scene"], "SoloPark");
     EXPECT_EQ(state["mode"], "MYPARK");
     EXPECT_GT(state["jibs"].get<int>(), 0) << "the own park, built again";
+    EXPECT_TRUE(CanTap("UISkate.btnReplay"));
 }
 
 // The amusement park has no park of its own to switch, so a visit chosen in its browser loads the solo scene, which
@@ -101,7 +105,7 @@ protected:
         RideRoute(GetParam().route);
         Until([] { return Camera() == GetParam().mode; }, 5);
         EXPECT_EQ(State(), GetParam().state);
-        EXPECT_FALSE(CanTap("UISkate.btnReplay")) << "the other buttons hide";
+        EXPECT_FALSE(CanTap("UISkate.btnReturn")) << "the other buttons hide";
     }
 
     void JumpOff() {
@@ -109,7 +113,7 @@ protected:
         Until([] { return Camera() == Mode::SKATE; }, 3);
         Play("wait 2");
         EXPECT_NE(State(), GetParam().state);
-        EXPECT_TRUE(CanTap("UISkate.btnReplay")) << "and come back";
+        EXPECT_TRUE(CanTap("UISkate.btnReturn")) << "and come back";
         EXPECT_TRUE(Player().Rigi->UsesGravity());
     }
 };
@@ -248,7 +252,7 @@ TEST_P(Attraction, IsRiddenAndLeftAgain) {
     RideRoute(GetParam().leave);
     Play("stick push off\nwait 1.5");
     EXPECT_EQ(Camera(), Mode::SKATE);
-    EXPECT_TRUE(CanTap("UISkate.btnReplay")) << "the other buttons are back";
+    EXPECT_TRUE(CanTap("UISkate.btnReturn")) << "the other buttons are back";
     EXPECT_NE(State(), FALLOVER);
 }
 

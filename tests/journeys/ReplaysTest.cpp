@@ -214,6 +214,26 @@ TEST_F(Replays, EventsAreStampedWithTheFrameRecordedAfterThemAndSlideOutOfTheWin
     EXPECT_EQ(r.f_scales.front(), 1);
 }
 
+// Clips that come together at the very end of the window are spread past it on entering playback, and the video
+// saved from it still plays.
+TEST_F(Replays, AWindowThatEndsInABurstOfClipsIsSavedAndPlaysAgain) {
+    RideIn({});
+    Until([] { return Recorder().IsPlayable(); }, 12);
+    for (const char* clip : {"Push", "Rand", "Push", "Rand"}) Recorder().SaveFadeAnimation(clip, 0.1f);
+    Play("tap UISkate.btnReplay\nwait 0.2");
+    ASSERT_GT(Recorder().f_mots.back(), Recorder().fmax);
+    Play("tap UIReplay.btnRepList\nwait 0.2\ntap UIReplay.goListContent[0]\ntap UIDialog.btnYes\nwait 1.5");
+    ASSERT_TRUE(Shows("Save Complete"));
+    Play("tap UIDialog.btnOk\nwait 0.2\ntap UIReplay.goListContent[0]\ntap UIReplay.btnPlay\nwait 0.2");
+    EXPECT_FALSE(Shows("This video can't be played."));
+    EXPECT_TRUE(Screen().IsViewing());
+
+    // Its outfit came and went with a new body, and the skater still rides on from standing.
+    Play("tap UIReplay.btnScreen\ntap UIDialog.btnYes\nwait 0.2\ntap UIReplay.btnRepBack\ntap UIReplay.btnRepBack");
+    EXPECT_FALSE(Player().IsReplaying());
+    EXPECT_EQ(State(), IDLE);
+}
+
 TEST_F(Replays, TheFixedCameraLooksFromFramesInTheWindowBeforeTheLandings) {
     RideIn({});
     Until([] { return Recorder().IsPlayable(); });

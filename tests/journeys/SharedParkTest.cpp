@@ -2,6 +2,7 @@
 // joins the room, is seen, moves and speaks, and leaves.
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,21 +13,27 @@
 #include <fmt/core.h>
 
 #include "engine/core/Files.h"
+#include "engine/physics/Body.h"
 #include "engine/render/Text3D.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "game/data/DB.h"
+#include "game/data/DBJib.h"
 #include "game/data/NewPlayer.h"
 #include "game/online/CloudItems.h"
 #include "game/online/GameRooms.h"
 #include "game/online/RoomView.h"
+#include "game/replay/SkaterReplay.h"
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterState.h"
+#include "game/ui/UIController.h"
 #include "game/ui/UIPlayerBar.h"
+#include "game/ui/UIReplay.h"
 #include "game/ui/UISkate.h"
 #include "journeys/Journey.h"
 #include "services/rooms/RoomServer.h"
 #include "support/AwsFixtures.h"
+#include "support/ParkTexts.h"
 #include "support/UdpRelay.h"
 
 namespace velmora {
@@ -201,6 +208,62 @@ TEST_F(SharedPark, LeavingForTheOwnParkIsNoError) {
     EXPECT_EQ(Play("state")["mode"], "MYPARK");
     ASSERT_FALSE(DB::instance().Skaters.empty());
     EXPECT_FALSE(Player().IsOtherPeer);
+}
+
+// The skater that leaving the own park's room for a mission park gives the player keeps the replay screen, so that a
+// replay back home can be watched and left.
+TEST_F(SharedPark, AReplayBackHomeAfterAMissionLeftTheRoomCanBeLeft) {
+    StartAsNewPlayer();
+    DB& db = DB::instance();
+    UIController& controller = *Scene::Current().FindComponent<UIController>();
+    db.IsAllowMO = 1;
+    controller.GoOtherPark(0, /*isMyMul=*/true);
+    ASSERT_TRUE(Until([] { return IsInRoom(); }));
+
+    db.dbJib->JsonParkMission = ParkText({Placed(5)});
+    db.CurrentMissionId = 0;
+    controller.GoOtherPark(3, false);
+    ASSERT_TRUE(Until([] { return !IsInRoom() && !DB::instance().Skaters.empty(); }));
+    db.CurrentMissionId = -1;
+    controller.GoOtherPark(0, false);
+    Play("wait 11");
+    ASSERT_TRUE(Player().skrep->IsPlayable());
+
+    Play("tap UISkate.btnReplay\nwait 0.2");
+    ASSERT_TRUE(Player().skeuirep) << "a replay screen to leave it by";
+    EXPECT_TRUE(Player().skeuirep->IsShown());
+    Play("tap UIReplay.btnRepBack\nwait 0.2");
+    EXPECT_FALSE(Player().IsReplaying());
+    EXPECT_TRUE(CanTap("UISkate.btnReplay"));
+}
+
+// A saved video played in a room leaves the room first, and then plays on the skater that the player is given.
+TEST_F(SharedPark, AVideoPlayedInARoomPlaysOnTheSkaterThatStays) {
+    VisitAPark();
+    Play("stick push 0 1\nwait 11\nstick push off");
+    ASSERT_TRUE(Player().skrep->IsPlayable());
+    Play("tap UISkate.btnReplay\nwait 0.2\ntap UIReplay.btnRepList\nwait 0.2\ntap UIReplay.goListContent[0]");
+    Play("tap UIDialog.btnYes\nwait 1.5\ntap UIDialog.btnOk\nwait 0.2");
+    const std::vector<Vec3> ridden(Player().skrep->positions.begin(), Player().skrep->positions.end());
+    Play("tap UIReplay.goListContent[0]\ntap UIReplay.btnPlay");
+    ASSERT_TRUE(Until([] { return !IsInRoom(); }));
+    Play("wait 0.5");
+    UIReplay& screen = *Player().skeuirep;
+    EXPECT_TRUE(screen.IsViewing());
+    EXPECT_TRUE(Player().IsReplaying());
+    EXPECT_EQ(Play("state")["camera"], "REPLAY");
+
+    // Viewing ends in the window ridden before the room was left, and riding goes on from there.
+    Play("tap UIReplay.btnScreen\nwait 0.2\ntap UIDialog.btnYes\nwait 0.2");
+    const std::deque<Vec3>& back = Player().skrep->positions;
+    ASSERT_EQ(back.size(), ridden.size());
+    for (std::size_t i = 0; i < ridden.size(); ++i) ASSERT_LT(Distance(back[i], ridden[i]), 0.001f) << i;
+    Play("tap UIReplay.btnRepBack\nwait 0.2\ntap UIReplay.btnRepBack\nwait 0.2");
+    if (CanTap("AdPlacards.btnClose")) Play("tap AdPlacards.btnClose\nwait 0.2");
+    EXPECT_FALSE(Player().IsReplaying());
+    EXPECT_FALSE(Player().Rigi->IsKinematic());
+    EXPECT_TRUE(CanTap("UISkate.btnReplay"));
+    EXPECT_EQ(Play("state")["camera"], "SKATE");
 }
 
 // Nothing answers at the rooms' address: the browser opens all the same, and a park with multiplayer allowed is ridden

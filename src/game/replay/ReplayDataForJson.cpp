@@ -74,11 +74,12 @@ void requireEqualLengths(const std::vector<int>& stamps, const std::vector<Value
     require(((values.size() == stamps.size()) && ...), "the lists of one kind differ in length");
 }
 
-// Stamps run in order within the window; 500 is an event raised after the last frame, which never plays.
-void requireStamps(const std::vector<int>& stamps, int frames, bool isState) {
+// Stamps run in order up to `last`; one past the last frame is an event raised after it, which never plays.
+void requireStamps(const std::vector<int>& stamps, std::size_t last, bool isState) {
     require(!isState || (!stamps.empty() && stamps.front() == 1), "a state list does not start the window");
     require(std::ranges::is_sorted(stamps), "stamps are out of order");
-    require(std::ranges::all_of(stamps, [frames](int s) { return s >= 1 && s <= frames; }), "a stamp is outside");
+    require(std::ranges::all_of(stamps, [last](int s) { return s >= 1 && std::size_t(s) <= last; }),
+            "a stamp is outside");
 }
 
 void requireValues(const std::vector<int>& values, std::initializer_list<int> allowed) {
@@ -99,9 +100,12 @@ void check(const DataRepFrames& f, int frames, const ReplayNames& names) {
     requireEqualLengths(f.f_tri, f.tri);
     requireEqualLengths(f.f_smo, f.smo);
 
-    for (const auto* state : {&f.f_sca, &f.f_mot, &f.f_spa, &f.f_arm, &f.f_rgd}) requireStamps(*state, frames, true);
-    requireStamps(f.f_tri, frames, false);
-    requireStamps(f.f_smo, frames, false);
+    for (const auto* state : {&f.f_sca, &f.f_spa, &f.f_arm, &f.f_rgd}) requireStamps(*state, std::size_t(frames), true);
+    // Entering playback starts each clip a frame after the one before, so clips raised together in the last frame go
+    // past it, one frame each.
+    requireStamps(f.f_mot, std::size_t(frames) + f.f_mot.size(), true);
+    requireStamps(f.f_tri, std::size_t(frames), false);
+    requireStamps(f.f_smo, std::size_t(frames), false);
 
     requireValues(f.sca, {1, -1});
     requireValues(f.spa, {-1, 0});

@@ -261,8 +261,9 @@ void Skater::ToReplay(bool isr) {
     if (flgRepFrom_ == Gait::Lying) Coffin(true);
     if (flgRepFrom_ == Gait::OnFoot) skrun->RunStart();
     if (flgRepFrom_ == Gait::Riding) Park().ActivateRunPlate(false);
-    // The other two can be refused, and nothing else would end the REPLAY state.
-    if (skst->state == REPLAY) skst->ToState(IDLE, true);
+    // The other two can be refused, and nothing else would end the REPLAY state, nor the menu pose that a new body
+    // takes when a saved video's outfit is put on and taken off again.
+    if (skst->Is({REPLAY, POSE})) skst->ToState(IDLE, true);
     skeui->setBtns(flgRepFrom_ == Gait::Riding);
     Tra->SetPosition(posRep_);
 }

@@ -21,6 +21,7 @@
 #include "game/ui/UIHeader.h"
 #include "game/ui/UIMainMenu.h"
 #include "game/ui/UIMissionPark.h"
+#include "game/ui/UISkate.h"
 #include "game/ui/UITrickBattle.h"
 #include "services/ads/HouseAds.h"
 
@@ -52,6 +53,8 @@ void UIController::Init(Skater& s) {
     } else {
         // As in a visited park, the way home takes the missions' place.
         uiMainMenu->SwitchMainBtns(1);
+        // Replays are kept in the own park and visited parks only, where their screen is.
+        s.skeui->ShowReplayBtns(false);
     }
     OpenSkate();
     initAds();

@@ -10,6 +10,7 @@
 #include "game/ui/UIController.h"
 #include "game/ui/UIMainMenu.h"
 #include "game/ui/UIOtherPark.h"
+#include "game/ui/UIReplay.h"
 #include "game/ui/UISkate.h"
 #include "game/ui/WordFilter.h"
 
@@ -31,6 +32,9 @@ void UIController::GoOtherPark(int parkId, bool isMyMul) {
     db.gameMode = parkId == 1 ? OTHERPARK : parkId == 3 ? MISSIONPARK : MYPARK;
 
     parkEditor->ChangePark();
+    // A skater that was set up in a mission park, as leaving a room there does, has yet to be given the replay screen.
+    if (db.gameMode != MISSIONPARK && !skater->skeuirep)
+        skater->SetData(cameraController.Get(), this, skater->skeui.Get(), progressManager->uiReplay.Get());
     skater->ChangePark();
     OpenSkate();
     CallLater("ToEntry", 0.1f, &UIController::ToEntry);

@@ -128,6 +128,8 @@ private:
     static bool isInRoom();
     // The made date of a video on the device's clock, or the text itself when it does not read.
     static std::string deviceDateText(const std::string& serverDate);
+    // To play a video while in a room: out of the room, keeping the window ridden.
+    void leaveRoom();
     // After leaving a room, the skater that stays is the player's, and keeps the window ridden.
     void rebindAfterRoom();
 

@@ -70,7 +70,7 @@ void addSimulatedViews(InfoMyVideo& video, int minutes) {
         }
         video.numView += whole(views);
     }
-    const int goods = static_cast<int>(static_cast<float>(video.numView) / (Random::Value() * 10 + 15));
+    const int goods = whole(static_cast<float>(video.numView) / (Random::Value() * 10 + 15));
     video.numGood = std::max(video.numGood, goods);
 }
 
@@ -301,7 +301,7 @@ void UIReplay::playShared() {
     if (!selectedShared()) return;
     isMulOut = isInRoom();
     if (!isMulOut) return playFromShare();
-    uiController->DisconnectMultiplay();
+    leaveRoom();
     CallLater("playFromShare", 0.1f, &UIReplay::playFromShare);
 }
 

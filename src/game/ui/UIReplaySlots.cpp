@@ -306,18 +306,25 @@ void UIReplay::askOverwrite() {
 void UIReplay::play() {
     isMulOut = isInRoom();
     if (!isMulOut) return playFromSlot();
-    uiController->DisconnectMultiplay();
+    leaveRoom();
     CallLater("playFromSlot", 0.1f, &UIReplay::playFromSlot);
 }
 
-void UIReplay::rebindAfterRoom() {
+// Leaving the room takes the skater, and its recorder, with it: the window ridden is set aside first.
+void UIReplay::leaveRoom() {
     refugeCurrentData = rep->currentReplayData;
     refugeCurrentInfo = rep->CurrentInfo;
+    uiController->DisconnectMultiplay();
+}
+
+void UIReplay::rebindAfterRoom() {
     for (const Handle<Skater>& other : DB::instance().Skaters) {
         if (!other || other->IsOtherPeer) continue;
         Init(*other);
         break;
     }
+    // The new skater rides on where the old one stood, and takes over its replay.
+    if (!skater->IsReplaying()) skater->ToReplay(true);
     rep->currentReplayData = refugeCurrentData;
     rep->CurrentInfo = refugeCurrentInfo;
 }

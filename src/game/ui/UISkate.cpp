@@ -64,6 +64,8 @@ void UISkate::Init(Skater& sk) {
 }
 
 void UISkate::replay() {
+    // Without its screen a replay could not be left.
+    if (!skater_->skeuirep) return;
     if (skater_->skst->state == FALLOVER) skater_->rgd();
     UIController& controller = *skater_->uiController;
     if (skater_->skrep->IsPlayable()) {
