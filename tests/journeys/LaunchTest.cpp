@@ -48,6 +48,9 @@ TEST_F(Launching, TheTermsAreAskedUntilAcceptedAndThenTheSameParkOpens) {
     Play("tap UITerms.btnTerms");
     EXPECT_THAT(Widgets(), ElementsAre("UITerms.btnTermsEnd"));
     Play("tap UITerms.btnTermsEnd");
+    // The back key closes the text as its button does.
+    Play("tap UITerms.btnTerms\nback");
+    EXPECT_THAT(Widgets(), ElementsAre("UITerms.btnTerms", "UITerms.btnAccept"));
 
     Start();
     EXPECT_TRUE(Play("state")["skaters"].empty());

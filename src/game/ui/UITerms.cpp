@@ -1,5 +1,6 @@
 #include "game/ui/UITerms.h"
 
+#include "engine/input/Input.h"
 #include "engine/widgets/Button.h"
 
 namespace velmora {
@@ -14,6 +15,10 @@ void UITerms::SetTerms() {
         gob->SetActive(true);
         Owner().SetActive(false);
     });
+}
+
+void UITerms::onFrame() {
+    if (goPopTerms->IsActive() && Input::Current().KeyDown(Key::Back)) goPopTerms->SetActive(false);
 }
 
 }  // namespace velmora

@@ -16,6 +16,10 @@ public:
     Handle<Object> gob;  // stays hidden meanwhile
 
     void SetTerms();
+
+private:
+    // Before the player is registered nothing else answers the back key; it closes the text, as its button does.
+    void onFrame() override;
 };
 
 }  // namespace velmora
