@@ -277,8 +277,13 @@ void MeshBuilder::Append(const Mesh& other) {
     });
 }
 
+// A mesh is kept for the launch, so it gives back what its lists grew beyond their size.
 MeshPtr MeshBuilder::Build() {
     if (!mesh_.skin.empty()) mesh_.skin.resize(mesh_.vertices.size());
+    mesh_.vertices.shrink_to_fit();
+    mesh_.metricUvs.shrink_to_fit();
+    mesh_.skin.shrink_to_fit();
+    for (auto& slot : mesh_.slots) slot.shrink_to_fit();
     return std::make_shared<const Mesh>(std::exchange(mesh_, {}));
 }
 
