@@ -32,7 +32,8 @@ void ConnectDynamoDB::putBusiestFirst(std::vector<DDBParkPick>& list) {
         if (const std::optional<int> key = keyOf(park)) busy.emplace_back(*key, park);
     }
     std::ranges::stable_sort(busy, std::greater{}, &std::pair<int, DDBParkPick>::first);
-    for (const auto& [key, park] : busy) {
+    for (const auto& entry : busy) {
+        const DDBParkPick& park = entry.second;
         std::erase_if(list, [&park](const DDBParkPick& each) { return each.OwnerName == park.OwnerName; });
         list.insert(list.begin(), park);
     }

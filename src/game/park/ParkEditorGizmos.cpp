@@ -211,8 +211,8 @@ void ParkEditor::cursorScalingCys() {
 
 void ParkEditor::dragSelection(const std::vector<RayHit>& hits) {
     Vec3 drag;
-    const auto onSurface = std::ranges::find_if(hits | std::views::reverse,
-                                                [](const RayHit& hit) { return hit.object->HasTag("CursorCys"); });
+    const auto onSurface =
+        std::find_if(hits.rbegin(), hits.rend(), [](const RayHit& hit) { return hit.object->HasTag("CursorCys"); });
     if (onSurface != std::ranges::rend(hits)) {
         const float along = onSurface->object->ToLocal(onSurface->point).y;
         if (!localStartPoint_) localStartPoint_ = along;

@@ -86,8 +86,8 @@ void ParkEditor::press() {
     } else if (ground) {
         start = ground;
         // A finger is wider than a rail: the rail's own fat collider comes first, then the nearest jib.
-        const auto rail = std::ranges::find_if(hits | std::views::reverse,
-                                               [](const RayHit& hit) { return hit.object->HasTag("JibRail"); });
+        const auto rail =
+            std::find_if(hits.rbegin(), hits.rend(), [](const RayHit& hit) { return hit.object->HasTag("JibRail"); });
         const RayHit* nearestJib = firstTagged(hits, "Jib");
         if (rail != std::ranges::rend(hits))
             start = &*rail;
