@@ -39,5 +39,7 @@ if(VELMORA_FUZZ)
     # Every library is instrumented for the fuzzer's coverage; only the fuzz programs link its main.
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(-fno-omit-frame-pointer)
+    # The code asks for AddressSanitizer as GCC announces it; clang 14 does not announce it so.
+    add_compile_definitions(__SANITIZE_ADDRESS__=1)
     add_link_options(-fsanitize=address,undefined)
 endif()

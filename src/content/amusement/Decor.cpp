@@ -254,7 +254,9 @@ MeshPtr Bunting(std::span<const std::pair<Vec3, Vec3>> strings) {
         const float length = Distance(from, to);
         const int flags = std::max(2, static_cast<int>(length / 0.7f));
         const Vec3 side = Normalized(Cross(kUp, to - from)) * 0.01f;
-        const auto at = [&](float t) { return Lerp(from, to, t) + kDown * (std::sin(kPi * t) * length * 0.06f); };
+        const auto at = [&, from = from, to = to](float t) {
+            return Lerp(from, to, t) + kDown * (std::sin(kPi * t) * length * 0.06f);
+        };
         mesh.color = Color::Hex(0xe9e9e9);
         std::vector<Vec3> cord;
         for (int i = 0; i <= 12; ++i) cord.push_back(at(static_cast<float>(i) / 12));

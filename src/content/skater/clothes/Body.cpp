@@ -49,7 +49,7 @@ void sculptFingers(Tailor& t) {
     if (t.IsFar()) return t.Ball(OnArm(kKnuckles + 0.025f, -0.008f, 0), {0.03f, 0.035f, 0.042f * size});
     for (const auto& [ahead, length] : {std::pair{0.033f, 0.92f}, {0.011f, 1.f}, {-0.011f, 0.94f}, {-0.032f, 0.76f}}) {
         const float reach = figure::kFingerLength * length * (t.IsWoman() ? 0.94f : 1);
-        const auto at = [&](float part, float radius) {
+        const auto at = [&, ahead = ahead](float part, float radius) {
             return joint(kKnuckles + reach * part, -0.27f * reach * part * part, ahead * (1 + 0.12f * part), radius);
         };
         t.Sweep(5, 4, {at(-0.2f, 0.0125f), at(0.35f, 0.0112f), at(0.68f, 0.0102f), at(0.91f, 0.009f), at(0.98f, 0)});
