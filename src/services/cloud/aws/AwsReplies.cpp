@@ -144,12 +144,19 @@ std::optional<IssuedCredentials> ReadCredentials(std::string_view body) {
     const auto found = reply->find("Credentials");
     if (found == reply->end() || !found->is_object()) return std::nullopt;
     const Json& given = *found;
+    // Whole seconds since 1970, within what the clock can hold (until 2262): beyond that, a time neither converts nor
+    // compares.
+    using Clock = std::chrono::system_clock;
+    constexpr auto kLatest = std::chrono::duration_cast<std::chrono::seconds>(Clock::duration::max()).count();
     const auto expiration = given.find("Expiration");
     if (expiration == given.end() || !expiration->is_number()) return std::nullopt;
+    const auto seconds = expiration->get<double>();
+    if (!(seconds >= 0 && seconds < static_cast<double>(kLatest))) return std::nullopt;
+
     AwsCredentials credentials{textMember(given, {"AccessKeyId"}), textMember(given, {"SecretKey"}),
                                textMember(given, {"SessionToken"})};
     if (credentials.keyId.empty() || credentials.secret.empty()) return std::nullopt;
-    const auto expires = std::chrono::system_clock::time_point(std::chrono::seconds(expiration->get<std::int64_t>()));
+    const auto expires = Clock::time_point(std::chrono::seconds(static_cast<std::int64_t>(seconds)));
     return IssuedCredentials{std::move(credentials), expires};
 }
 
