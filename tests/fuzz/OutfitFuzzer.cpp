@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/skater/OutfitCatalog.h"
+#include "fuzz/Wearable.h"
 #include "support/Sandbox.h"
 
 namespace {
@@ -12,23 +12,12 @@ namespace {
 using namespace velmora;
 using namespace velmora::outfit;
 
-bool isWearable(const Outfit& grid) {
-    for (int row = 0; row < kRowCount; ++row) {
-        const WearInfo& worn = grid[row];
-        const bool isNeeded = row == kPerson || (row == kFace && IsHuman(grid[kPerson].item));
-        if (worn.item < (isNeeded ? 0 : kNone) || worn.item >= kItemCounts[row]) return false;
-        const int prints = ChoiceCount(kGala, OffersOf(row, worn.item)[kGala].set);
-        if (prints > 0 && worn.gala >= prints) return false;
-    }
-    return true;
-}
-
 void checkGrid(const Outfit& grid) {
     Outfit again = kDefaultOutfit;
     if (!ReadOutfit(OutfitText(grid), again) || again != grid) __builtin_trap();
     Outfit mended = grid;
     Mend(mended);
-    if (!isWearable(mended)) __builtin_trap();
+    if (!IsWearable(mended)) __builtin_trap();
 }
 
 }  // namespace
