@@ -4,6 +4,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
+#include "game/online/RoomView.h"
 
 namespace velmora {
 
@@ -12,15 +13,11 @@ rooms::Values ThirdPersonNetwork::WriteState() const {
 }
 
 bool ThirdPersonNetwork::ReadState(const rooms::Values& state) {
-    constexpr float kUnitSlack = 0.01f;
-    // m from the origin: beyond every park, and near enough that the way between two poses stays finite.
-    constexpr float kFarthest = 100000;
     if (state.size() != 2 || !std::holds_alternative<Vec3>(state[0]) || !std::holds_alternative<Quat>(state[1]))
         return false;
     const Vec3 position = std::get<Vec3>(state[0]);
     const Quat rotation = std::get<Quat>(state[1]);
-    if (!IsFinite(position) || glm::any(glm::greaterThan(glm::abs(position), Vec3(kFarthest)))) return false;
-    if (!IsFinite(rotation) || std::abs(glm::length(rotation) - 1) > kUnitSlack) return false;
+    if (!IsSoundPose(position, rotation)) return false;
 
     correctPlayerPos = position;
     correctPlayerRot = glm::normalize(rotation);
