@@ -1,4 +1,5 @@
 option(VELMORA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(VELMORA_FUZZ "Build only the libFuzzer programs of the readers, with clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -31,5 +32,14 @@ if(VELMORA_SANITIZE)
     add_compile_options(-fno-omit-frame-pointer)
     add_compile_options(-Wno-maybe-uninitialized)  # instrumented library code sets it off for no reason
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(VELMORA_FUZZ)
+    # Every library is instrumented for the fuzzer's coverage; only the fuzz programs link its main.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    add_compile_options(-fno-omit-frame-pointer)
+    # The code asks for AddressSanitizer as GCC announces it; clang 14 does not announce it so.
+    add_compile_definitions(__SANITIZE_ADDRESS__=1)
     add_link_options(-fsanitize=address,undefined)
 endif()

@@ -1,5 +1,4 @@
-// A libFuzzer target for both ends' decoders of the room messages: `build/release/bin/velmora-rooms-fuzzer`, built
-// only where clang has libFuzzer. Run it with, say, -max_total_time=60.
+// Both ends' decoders of the room messages. A message that decodes must decode again, the same, once encoded.
 #include <cstddef>
 #include <cstdint>
 

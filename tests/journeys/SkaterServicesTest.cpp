@@ -4,6 +4,7 @@
 #include "engine/render/Text3D.h"
 #include "engine/scene/Scene.h"
 #include "game/data/DB.h"
+#include "game/online/GameRooms.h"
 #include "game/park/ParkEditor.h"
 #include "journeys/Ride.h"
 
@@ -84,6 +85,24 @@ TEST_F(SkaterServices, ANameReadsFromLeftToRightInBothStances) {
         EXPECT_GT(camera.WorldToScreen(line.ToWorld(kRight)).x, camera.WorldToScreen(line.Position()).x);
         EXPECT_NEAR(line.Position().y, 2, 0.1);
         Player().SwitchStance();
+    }
+}
+
+// Another client's skater arrives where its Instantiate says: from a stranger, that can be anywhere at all.
+TEST_F(SkaterServices, ACopyMadeBeyondTheWorldIsMadeWithinIt) {
+    RideIn({});
+    for (const auto& [position, rotation] :
+         {std::pair{Vec3(3e38f, -3e38f, 0), kNoRotation}, std::pair{Vec3(1, 0, 1), Quat(2, 0, 0, 0)}}) {
+        GameRooms().objectCreated.Emit(
+            {.viewId = 9001, .owner = 7, .prefab = "SkaterPeer", .position = position, .rotation = rotation});
+        Play("wait 1");
+        Object* copy = Scene::Current().Find("SkaterPeer9001");
+        ASSERT_NE(copy, nullptr);
+        EXPECT_TRUE(IsFinite(copy->Position()) && glm::all(glm::lessThan(glm::abs(copy->Position()), Vec3(1e5f))));
+        EXPECT_NEAR(glm::length(copy->Rotation()), 1, 0.01);
+        EXPECT_TRUE(IsFinite(Position()));
+        GameRooms().objectDestroyed.Emit(9001);
+        Play("wait 0.1");
     }
 }
 

@@ -22,7 +22,6 @@ constexpr Color kPurple = Color::Hex(0x8b5be8);
 constexpr Color kOrange = Color::Hex(0xff8a1f);
 constexpr Color kGreen = Color::Hex(0x3fbf55);
 constexpr Color kSteel = Color::Hex(0xd9dde2);
-constexpr Color kBrown = Color::Hex(0x9a6238);
 constexpr Color kTan = Color::Hex(0xe2c39a);
 constexpr Color kInk = Color::Hex(0x1e2128);
 constexpr std::array kBright{kRed, kGold, kBlue, kTeal, kPink, kPurple, kOrange, kGreen};

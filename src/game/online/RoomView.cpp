@@ -1,11 +1,21 @@
 #include "game/online/RoomView.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "game/online/GameRooms.h"
 
 namespace velmora {
+
+bool IsSoundPose(Vec3 position, Quat rotation) {
+    // m: beyond every park, and near enough that the way between two poses stays finite
+    constexpr float kFarthest = 100000;
+    constexpr float kUnitSlack = 0.01f;
+    return IsFinite(position) && glm::all(glm::lessThanEqual(glm::abs(position), Vec3(kFarthest))) &&
+           IsFinite(rotation) && std::abs(glm::length(rotation) - 1) <= kUnitSlack;
+}
 
 // ---- The view ----
 
@@ -78,8 +88,12 @@ void RoomObjects::made(const rooms::NetObject& made) {
     if (made.prefab != kNetworkedPrefab)
         return Log::Warning("view {}: no object {} is made here", made.viewId, made.prefab);
     Object& object = *Owner().GetScene().Instantiate(made.prefab);
-    object.SetPosition(made.position);
-    object.SetRotation(made.rotation);
+    if (IsSoundPose(made.position, made.rotation)) {
+        object.SetPosition(made.position);
+        object.SetRotation(made.rotation);
+    } else {
+        Log::Warning("view {}: made where no pose is; its stream will place it", made.viewId);
+    }
     RoomView& view = addView(object, made);
     if (view.onInstantiate) view.onInstantiate();
 }

@@ -20,6 +20,9 @@ namespace velmora {
 template <class... T>
 std::optional<std::tuple<T...>> ReadArgs(const rooms::Values& args);
 
+// A pose from another client: a position within 100 km of the origin and a unit rotation.
+bool IsSoundPose(Vec3 position, Quat rotation);
+
 class RoomView : public Component {
 public:
     // Who may make a call: the object's driver (its owner, or for a room object the master), or the master.

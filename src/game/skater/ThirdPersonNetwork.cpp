@@ -4,6 +4,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
+#include "game/online/RoomView.h"
 
 namespace velmora {
 
@@ -12,12 +13,11 @@ rooms::Values ThirdPersonNetwork::WriteState() const {
 }
 
 bool ThirdPersonNetwork::ReadState(const rooms::Values& state) {
-    constexpr float kUnitSlack = 0.01f;
     if (state.size() != 2 || !std::holds_alternative<Vec3>(state[0]) || !std::holds_alternative<Quat>(state[1]))
         return false;
     const Vec3 position = std::get<Vec3>(state[0]);
     const Quat rotation = std::get<Quat>(state[1]);
-    if (!IsFinite(position) || !IsFinite(rotation) || std::abs(glm::length(rotation) - 1) > kUnitSlack) return false;
+    if (!IsSoundPose(position, rotation)) return false;
 
     correctPlayerPos = position;
     correctPlayerRot = glm::normalize(rotation);

@@ -20,7 +20,7 @@ public:
     // ---- The stream ----
 
     rooms::Values WriteState() const;
-    // False, and nothing changes, for a state that is not a finite position and a unit rotation.
+    // False, and nothing changes, for a state that is not a position within 100 km of the origin and a unit rotation.
     bool ReadState(const rooms::Values& state);
 
     // Holds the copy where it is for that long, whatever arrives meanwhile.

@@ -60,6 +60,17 @@ TEST_F(Following, AStateThatIsNoPoseChangesNothing) {
     EXPECT_EQ(At(), Vec3(1, 2, 3));
 }
 
+// Two finite positions at either end of the float's range once took the copy to infinity on its way between them.
+TEST_F(Following, APositionBeyondTheWorldChangesNothing) {
+    ASSERT_TRUE(copy.ReadState({Vec3(1, 2, 3), kNoRotation}));
+    for (const Vec3& far : {Vec3(-3e38f, 0, 0), Vec3(3e38f, 0, 0), Vec3(0, 1e6f, 0), Vec3(0, 0, -1e6f)}) {
+        EXPECT_FALSE(copy.ReadState({far, kNoRotation})) << far.x << " " << far.y << " " << far.z;
+    }
+    sandbox.RunSeconds(1);
+    EXPECT_EQ(At(), Vec3(1, 2, 3));
+    EXPECT_TRUE(copy.ReadState({Vec3(-9000, 50, 9000), kNoRotation})) << "the parks lie well within";
+}
+
 TEST_F(Following, TheDriverWritesItsPoseAndIsNotMoved) {
     copy.isFollowing = false;
     copy.Owner().SetPosition({4, 5, 6});

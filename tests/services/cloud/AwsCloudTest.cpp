@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Device.h"
@@ -366,6 +367,27 @@ TEST(AwsCloud, EachFailureAnswersOnceAndTheFrameNeverWaits) {
         while (SteadyClock::now() < settle) sandbox.RunFrame(1.0 / 60);
         for (const Answers* answers : requests.All()) EXPECT_EQ(answers->count, 1);
         EXPECT_FALSE(cloud->IsBusy());
+    }
+}
+
+// An expiration that no clock holds once overflowed into credentials that were kept as valid, or as spent.
+TEST(AwsCloud, CredentialsThatExpireBeyondTheClockAreABadReply) {
+    for (const char* expiration : {"1e300", "-1e300", "9223372036854775807", "-9223372036854775807", "1e10"}) {
+        SCOPED_TRACE(expiration);
+        const FixtureServer identity([expiration](const FixtureRequest& request) -> std::optional<std::string> {
+            const std::string target =
+                request.headers.contains("x-amz-target") ? request.headers.at("x-amz-target") : "";
+            if (target.ends_with(".GetId")) return HttpAnswer(200, R"({"IdentityId":"us-east-2:device-1"})");
+            if (target.ends_with(".GetCredentialsForIdentity")) {
+                return HttpAnswer(200, fmt::format(R"({{"Credentials":{{"AccessKeyId":"K","SecretKey":"S",)"
+                                                   R"("Expiration":{}}}}})",
+                                                   expiration));
+            }
+            return functions("getUtcTime");
+        });
+        Sandbox sandbox(optionsFor({identity.Url(), identity.Url(), identity.Url(), identity.Url()}));
+        const std::unique_ptr<Cloud> cloud = MakeAwsCloud(Settings::Current(), {});
+        EXPECT_EQ(ask(sandbox, [&](Answers& a) { cloud->Invoke("getUtcTime", "", a.Bytes()); }).Code(), "BadReply");
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/FrameLoop.h"
+#include "services/cloud/aws/AwsReplies.h"
 #include "services/cloud/aws/AwsTransport.h"
 
 namespace velmora {
@@ -88,6 +89,7 @@ Config readConfig(const Settings& settings) {
 // ---- What the services answer ----
 
 using Delivery = std::function<void()>;
+using namespace aws;
 
 // A signed request to one service, and how its answer becomes a call on the main thread.
 struct Job {
@@ -98,69 +100,6 @@ struct Job {
     std::function<Delivery(HttpExchange)> answer;  // called once, on the transport's thread
 };
 
-std::optional<Json> parseJson(const std::string& text) {
-    Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) return std::nullopt;
-    return json;
-}
-
-std::string textMember(const Json& json, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        const auto found = json.find(name);
-        if (found != json.end() && found->is_string()) return found->get<std::string>();
-    }
-    return {};
-}
-
-bool succeeded(const HttpExchange& exchange) {
-    return !exchange.failure && exchange.status >= 200 && exchange.status < 300;
-}
-
-// The table, function and identity services name their errors in JSON, or in a header.
-CloudError jsonError(const HttpExchange& exchange) {
-    if (exchange.failure) return *exchange.failure;
-    const std::optional<Json> json = parseJson(exchange.body);
-    std::string code;
-    if (const auto header = exchange.headers.find("x-amzn-errortype"); header != exchange.headers.end()) {
-        code = header->second.substr(0, header->second.find(':'));
-    }
-    if (code.empty() && json && json->is_object()) {
-        code = textMember(*json, {"__type", "code", "Code"});
-        code = code.substr(code.find('#') + 1);  // "com.amazonaws.dynamodb.v20120810#ResourceNotFoundException"
-    }
-    if (code.empty()) return {"BadReply", "HTTP " + std::to_string(exchange.status)};
-    return {code, json && json->is_object() ? textMember(*json, {"message", "Message"}) : std::string()};
-}
-
-// The object service names its errors in XML.
-CloudError xmlError(const HttpExchange& exchange) {
-    if (exchange.failure) return *exchange.failure;
-    const auto element = [&](std::string_view name) -> std::string {
-        const std::string open = "<" + std::string(name) + ">";
-        const auto start = exchange.body.find(open);
-        const auto end = exchange.body.find("</" + std::string(name) + ">");
-        if (start == std::string::npos || end == std::string::npos || end < start) return {};
-        return exchange.body.substr(start + open.size(), end - start - open.size());
-    };
-    const std::string code = element("Code");
-    if (code == "NoSuchKey" || (code.empty() && exchange.status == 404)) return {"NotFound", element("Message")};
-    if (code.empty()) return {"BadReply", "HTTP " + std::to_string(exchange.status)};
-    return {code, element("Message")};
-}
-
-std::optional<Json> tableReply(const HttpExchange& exchange, CloudError& error) {
-    if (!succeeded(exchange)) {
-        error = jsonError(exchange);
-        return std::nullopt;
-    }
-    std::optional<Json> json = parseJson(exchange.body);
-    if (!json || !json->is_object()) {
-        error = {"BadReply", "the table service's answer is not a JSON object"};
-        return std::nullopt;
-    }
-    return json;
-}
-
 Json encodeValue(const CloudValue& value) {
     return Json{{value.IsNumber() ? "N" : "S", value.text}};
 }
@@ -169,26 +108,6 @@ Json encodeItem(const CloudItem& item) {
     Json json = Json::object();
     for (const auto& [name, value] : item) json[name] = encodeValue(value);
     return json;
-}
-
-// Attributes of other kinds than string and number are not the game's, and are left out.
-std::optional<std::vector<CloudItem>> decodeItems(const Json& reply) {
-    const auto items = reply.find("Items");
-    if (items == reply.end() || !items->is_array()) return std::nullopt;
-    std::vector<CloudItem> result;
-    for (const Json& entry : *items) {
-        if (!entry.is_object()) return std::nullopt;
-        CloudItem& item = result.emplace_back();
-        for (const auto& [name, value] : entry.items()) {
-            if (!value.is_object()) return std::nullopt;
-            if (const auto s = value.find("S"); s != value.end() && s->is_string()) {
-                item[name] = CloudValue::S(s->get<std::string>());
-            } else if (const auto n = value.find("N"); n != value.end() && n->is_string()) {
-                item[name] = {CloudValue::Kind::Number, n->get<std::string>()};
-            }
-        }
-    }
-    return result;
 }
 
 // ---- The transport's side ----
@@ -239,27 +158,22 @@ private:
             fetchIdentityCredentials();
             return;
         }
-        askIdentities("GetId", {{"IdentityPoolId", config_.identityPool}}, [this](const Json& reply) {
-            identityId_ = textMember(reply, {"IdentityId"});
-            if (identityId_.empty()) return false;
+        askIdentities("GetId", {{"IdentityPoolId", config_.identityPool}}, [this](const std::string& reply) {
+            std::optional<std::string> id = ReadIdentityId(reply);
+            if (!id) return false;
+            identityId_ = std::move(*id);
             fetchIdentityCredentials();
             return true;
         });
     }
 
     void fetchIdentityCredentials() {
-        askIdentities("GetCredentialsForIdentity", {{"IdentityId", identityId_}}, [this](const Json& reply) {
-            const auto found = reply.find("Credentials");
-            if (found == reply.end() || !found->is_object()) return false;
-            const Json& given = *found;
-            const auto expiration = given.find("Expiration");
-            if (expiration == given.end() || !expiration->is_number()) return false;
-            AwsCredentials credentials{textMember(given, {"AccessKeyId"}), textMember(given, {"SecretKey"}),
-                                       textMember(given, {"SessionToken"})};
-            if (credentials.keyId.empty() || credentials.secret.empty()) return false;
+        askIdentities("GetCredentialsForIdentity", {{"IdentityId", identityId_}}, [this](const std::string& reply) {
+            std::optional<IssuedCredentials> issued = ReadCredentials(reply);
+            if (!issued) return false;
 
-            credentials_ = std::move(credentials);
-            expires_ = Clock::time_point(std::chrono::seconds(expiration->get<std::int64_t>()));
+            credentials_ = std::move(issued->credentials);
+            expires_ = issued->expires;
             fetching_ = false;
             for (Job& job : std::exchange(waiting_, {})) send(std::move(job));
             return true;
@@ -267,7 +181,7 @@ private:
     }
 
     // `read` is false for an answer that lacks what it needs.
-    void askIdentities(const std::string& action, const Json& body, std::function<bool(const Json&)> read) {
+    void askIdentities(const std::string& action, const Json& body, std::function<bool(const std::string&)> read) {
         const Endpoint& endpoint = config_.identities;
         AwsRequest request{"POST",
                            endpoint.host,
@@ -278,14 +192,13 @@ private:
                            body.dump()};
         transport_.Send({endpoint.url, endpoint.loopback, std::move(request), kLargestIdentityReply,
                          [this, read = std::move(read)](HttpExchange exchange) {
-                             if (!succeeded(exchange)) {
+                             if (!Succeeded(exchange)) {
                                  // The service turned the id down: the next try asks for a new one.
                                  if (!exchange.failure) identityId_.clear();
-                                 failWaiting(jsonError(exchange));
+                                 failWaiting(JsonError(exchange));
                                  return;
                              }
-                             const std::optional<Json> reply = parseJson(exchange.body);
-                             if (!reply || !reply->is_object() || !read(*reply)) {
+                             if (!read(exchange.body)) {
                                  failWaiting({"BadReply", "the identity service's answer does not read"});
                              }
                          }});
@@ -380,13 +293,7 @@ public:
 
     void GetObject(std::string bucket, std::string key, BytesDone done) override {
         submit(objectJob("GET", bucket, key, {}, {}, [done = std::move(done)](HttpExchange exchange) mutable {
-            CloudResult<std::string> result;
-            if (succeeded(exchange)) {
-                result.value = std::move(exchange.body);
-            } else {
-                result.error = xmlError(exchange);
-            }
-            return Delivery([done = std::move(done), result = std::move(result)] { done(result); });
+            return Delivery([done = std::move(done), result = ObjectAnswer(std::move(exchange))] { done(result); });
         }));
     }
 
@@ -399,7 +306,7 @@ public:
         submit(objectJob("PUT", bucket, key, std::move(bytes), std::move(contentType),
                          [done = std::move(done)](HttpExchange exchange) mutable {
                              std::optional<CloudError> error;
-                             if (!succeeded(exchange)) error = xmlError(exchange);
+                             if (!Succeeded(exchange)) error = XmlError(exchange);
                              return Delivery([done = std::move(done), error] { done(error); });
                          }));
     }
@@ -413,17 +320,8 @@ public:
                            {{"X-Amz-Invocation-Type", "RequestResponse"}},
                            std::move(payload)},
                 kLargestFunctionReply, [done = std::move(done)](HttpExchange exchange) mutable {
-                    CloudResult<std::string> result;
-                    const auto functionError = exchange.headers.find("x-amz-function-error");
-                    if (!succeeded(exchange)) {
-                        result.error = jsonError(exchange);
-                    } else if (functionError != exchange.headers.end()) {
-                        // The function ran and failed; the body tells how.
-                        result.error = {"FunctionError", std::move(exchange.body)};
-                    } else {
-                        result.value = std::move(exchange.body);
-                    }
-                    return Delivery([done = std::move(done), result = std::move(result)] { done(result); });
+                    return Delivery(
+                        [done = std::move(done), result = FunctionAnswer(std::move(exchange))] { done(result); });
                 }};
         submit(std::move(job));
     }
@@ -445,21 +343,13 @@ private:
 
     void askTables(const std::string& action, const Json& body, Done done) {
         submit(tableJob(action, body, [done = std::move(done)](HttpExchange exchange) mutable {
-            std::optional<CloudError> error;
-            CloudError failure;
-            if (!tableReply(exchange, failure)) error = failure;
-            return Delivery([done = std::move(done), error] { done(error); });
+            return Delivery([done = std::move(done), error = WriteAnswer(exchange)] { done(error); });
         }));
     }
 
     void askItems(const std::string& action, const Json& body, ItemsDone done) {
         submit(tableJob(action, body, [done = std::move(done)](HttpExchange exchange) mutable {
-            CloudResult<std::vector<CloudItem>> result;
-            if (const std::optional<Json> reply = tableReply(exchange, result.error)) {
-                result.value = decodeItems(*reply);
-                if (!result.value) result.error = {"BadReply", "the table service's items do not read"};
-            }
-            return Delivery([done = std::move(done), result = std::move(result)] { done(result); });
+            return Delivery([done = std::move(done), result = ItemsAnswer(exchange)] { done(result); });
         }));
     }
 
