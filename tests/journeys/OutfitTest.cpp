@@ -212,5 +212,15 @@ TEST_F(Dressing, ATapBesideThePanelClosesOnePickerAtATimeButNeverTheEditor) {
     EXPECT_TRUE(CanTap("UIEditSkater.btnMains[0]"));
 }
 
+// The back key while the name is typed leaves the editor as it would without, with the name typed and nothing of the
+// name field left over the menu.
+TEST_F(Dressing, TheBackKeyWhileTheNameIsTypedLeavesNothingOfItOpen) {
+    Open();
+    Play("tap UIHeader.btnName\ntype Rider2\nback\nwait 0.6");
+    EXPECT_TRUE(CanTap("UIMainMenu.btnEditSkater"));
+    EXPECT_FALSE(CanTap("UIHeader.inputName"));
+    EXPECT_EQ(DB::instance().UserDisplayName, "Rider2");
+}
+
 }  // namespace
 }  // namespace velmora

@@ -33,6 +33,7 @@ bool UIController::IsOnEditSkater() const {
 }
 
 void UIController::closeEditSkater() {
+    uiHeader->EndNameEdit();
     if (!uiEditSkater->Back(false)) return;
     if (uiEditSkater->BtnCheck->Owner().IsActive()) return askToLeaveUnpaid();
 

@@ -69,6 +69,10 @@ void UIHeader::ShowNameBtn(bool isShow) {
     btnName->Owner().SetActive(isShow);
 }
 
+void UIHeader::EndNameEdit() {
+    if (inputName->Owner().IsActive()) inputName->Owner().SetActive(false);
+}
+
 void UIHeader::changeName() {
     if (inputName->Owner().IsActive()) return;
     ShowNameBtn(false);

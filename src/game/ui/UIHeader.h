@@ -31,6 +31,8 @@ public:
     void ShowHeader(bool isShow);
     void ShowOver(bool isShow);
     void ShowNameBtn(bool isShow);
+    // Hides the name being typed, which takes what was typed, as a touch elsewhere does.
+    void EndNameEdit();
 
 private:
     void changeName();
