@@ -4,6 +4,9 @@
 #include <functional>
 #include <string>
 
+#include <fmt/core.h>
+
+#include "engine/core/Files.h"
 #include "engine/scene/Scene.h"
 #include "game/data/DB.h"
 #include "game/modes/BattleManager.h"
@@ -11,6 +14,7 @@
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterScore.h"
 #include "journeys/Journey.h"
+#include "support/AwsFixtures.h"
 
 namespace velmora {
 namespace {
@@ -109,6 +113,20 @@ TEST_F(Battles, ThreeAgainstThreeFromTheMenuToTheOwnParkAgain) {
     const int rank = battle.rankMine;
     Leave("UIBattle.t_btnEnd");
     ExpectTheRankKept(rank);
+}
+
+// A room service out of reach leaves the arena with nobody to ride, nor a skater of the player's own: it says so and
+// brings the player home, whose back key then works as ever.
+TEST_F(Battles, ARoomServiceOutOfReachSendsThePlayerHome) {
+    ReplaceFile(folder.Get() / "settings.toml", fmt::format("[rooms]\naddress = \"127.0.0.1:{}\"\n", FreePort()));
+    Enter("btnBattleTen");
+    Until([] { return Scene::Current().Name() == "SoloPark"; }, 30, "the own park");
+    Until([this] { return Shows("Exited due to an error."); }, 5, "the reason");
+    Play("tap UIDialog.btnOk\nwait 0.5");
+    EXPECT_TRUE(CanTap("UISkate.btnOllie"));
+    EXPECT_EQ(Play("state")["mode"], "MYPARK");
+    Play("back\nwait 0.3");
+    EXPECT_TRUE(Shows("quit")) << "the own park's back key";
 }
 
 }  // namespace
