@@ -16,6 +16,7 @@
 #include "game/ui/UIMainMenu.h"
 #include "game/ui/UIMissionPark.h"
 #include "game/ui/UIOtherPark.h"
+#include "game/ui/UIReplay.h"
 #include "game/ui/UISetting.h"
 #include "game/ui/UITrickBattle.h"
 #include "game/ui/UIVisitor.h"
@@ -45,6 +46,7 @@ void UIController::back() {
     if (uiMissionPark->IsActive()) return closeMissions();
     if (uiOtherPark->IsActive()) return closeOtherParks();
     if (uiEditPark->IsActive()) return uiEditPark->BackAction();
+    if (skater && skater->skeuirep && skater->skeuirep->IsShown()) return skater->skeuirep->Back();
     askToQuit();
 }
 
