@@ -53,9 +53,10 @@ protected:
         switch (dice.Range(0, 3)) {
             case 0:
                 networkOff = !networkOff;
-                Play(networkOff ? "network off" : "network on");
+                Do(networkOff ? "network off" : "network on");
                 break;
             case 1:
+                Note(rooms ? "(the rooms go)" : "(the rooms come back)");
                 if (rooms) {
                     rooms->Kill();
                     rooms.reset();
@@ -65,6 +66,7 @@ protected:
                 break;
             default:
                 cloudDown = !cloudDown;
+                Note(cloudDown ? "(the cloud goes)" : "(the cloud comes back)");
                 cloud->SetReachable(!cloudDown);
                 break;
         }
@@ -81,13 +83,13 @@ protected:
 
     // Riding: a push and a steer held for a moment, maybe with a jump.
     void Ride() {
-        Play(fmt::format("stick push {:.2f} {:.2f}\nwait {:.1f}", dice.Range(-1.f, 1.f), dice.Range(-1.f, 1.f),
-                         dice.Range(0.2f, 2.f)));
+        Do(fmt::format("stick push {:.2f} {:.2f}\nwait {:.1f}", dice.Range(-1.f, 1.f), dice.Range(-1.f, 1.f),
+                       dice.Range(0.2f, 2.f)));
         if (dice.Value() < 0.4f)
-            Play(fmt::format("stick ollie {:.2f} {:.2f}\nwait 0.3\nstick push off", dice.Range(-1.f, 1.f),
-                             dice.Range(-1.f, 1.f)));
+            Do(fmt::format("stick ollie {:.2f} {:.2f}\nwait 0.3\nstick push off", dice.Range(-1.f, 1.f),
+                           dice.Range(-1.f, 1.f)));
         else
-            Play("stick push off");
+            Do("stick push off");
         ++counts["ride"];
     }
 
@@ -95,17 +97,17 @@ protected:
     // short, which is play too.
     void GoSomewhere() {
         if (!CanTap("UIController.BtnMenu")) return;
-        Play("tap UIController.BtnMenu\nwait 0.5");
+        Do("tap UIController.BtnMenu\nwait 0.5");
         if (dice.Value() < 0.5f && CanTap("UIMainMenu.btnGoOnline")) {
-            Play("tap UIMainMenu.btnGoOnline\nwait 0.5");
+            Do("tap UIMainMenu.btnGoOnline\nwait 0.5");
             const char* button = dice.Value() < 0.5f ? "UITrickBattle.btnBattleTen" : "UITrickBattle.btnBattleThree";
-            if (CanTap(button)) Play(fmt::format("tap {}\nwait 0.3", button));
-            if (CanTap("UIDialog.btnYes")) Play("tap UIDialog.btnYes\nwait 1");
+            if (CanTap(button)) Do(fmt::format("tap {}\nwait 0.3", button));
+            if (CanTap("UIDialog.btnYes")) Do("tap UIDialog.btnYes\nwait 1");
         } else if (CanTap("UIMainMenu.btnGoOther")) {
-            Play("tap UIMainMenu.btnGoOther\nwait 1");
+            Do("tap UIMainMenu.btnGoOther\nwait 1");
             AnswerMultiplayer(true);
-            if (CanTap("UIOtherPark.btnTabToll")) Play("tap UIOtherPark.btnTabToll\nwait 0.3");
-            if (CanTap("UIOtherPark.btnAmuse")) Play("tap UIOtherPark.btnAmuse\nwait 2");
+            if (CanTap("UIOtherPark.btnTabToll")) Do("tap UIOtherPark.btnTabToll\nwait 0.3");
+            if (CanTap("UIOtherPark.btnAmuse")) Do("tap UIOtherPark.btnAmuse\nwait 2");
         }
         ++counts["trip"];
     }
@@ -115,12 +117,12 @@ protected:
         if (roll < 0.03f) {
             Outage();
         } else if (roll < 0.05f) {
-            Play(fmt::format("pause\nwait {:.1f}\nresume", dice.Range(0.1f, 3.f)));
+            Do(fmt::format("pause\nwait {:.1f}\nresume", dice.Range(0.1f, 3.f)));
             ++counts["pause"];
         } else if (IsSkating() && roll < 0.45f) {
             Ride();
         } else if (IsSkating() && roll < 0.6f && CanTap("UIController.BtnMenu")) {
-            Play("wait 0.2\ntap UIController.BtnMenu");
+            Do("wait 0.2\ntap UIController.BtnMenu");
             ++counts["menu"];
         } else {
             ActAtRandom();
@@ -149,14 +151,15 @@ TEST_P(Abuse, NeverThrowOverspendOrTrapThePlayerAndKeepWhatWasEarned) {
     for (; Clock::now() - start < length; ++acts) {
         Act();
         ASSERT_GE(std::min({db.CurrentCoin, db.CurrentFreeX, db.CurrentChargedX, db.CurrentEx}), 0);
-        ASSERT_TRUE(driver->IsClean()) << "an exception escaped, or a command failed, at act " << acts;
+        ASSERT_TRUE(driver->IsClean()) << "an exception escaped, or a command failed, at act " << acts << "\n"
+                                       << Trail();
         if (acts % 40 == 39) {
-            Leave();
+            ASSERT_NO_FATAL_FAILURE(Leave());
             if (dice.Value() < 0.4f && Play("state")["scene"] == "SoloPark") GoSomewhere();
         }
     }
     AllBack();
-    Leave();
+    ASSERT_NO_FATAL_FAILURE(Leave());
     const double minutes = std::chrono::duration<double, std::ratio<60>>(Clock::now() - start).count();
     fmt::print("abuse: seed {}, {:.1f} minutes, {} acts {}, scenes {}, {} screens {}\n", Seed(), minutes, acts, counts,
                scenes, screens.size(), screens);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <set>
 #include <string>
 
@@ -27,11 +28,20 @@ protected:
     // that does not lead back to skating.
     void Leave();
 
+    // Plays the commands, and keeps them among the last few, which a failure shows.
+    nlohmann::json Do(const std::string& script);
+    // Keeps a line among them that is no command: what the test itself did.
+    void Note(const std::string& line);
+    std::string Trail() const;
+
     // A point anywhere on a 1280 x 720 screen, as the driver's `touch` takes it.
     std::string AnyPoint();
 
     RandomSource dice;
     std::set<std::string> screens;
+
+private:
+    std::deque<std::string> trail_;
 };
 
 }  // namespace velmora
