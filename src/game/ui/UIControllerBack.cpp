@@ -24,7 +24,8 @@
 namespace velmora {
 
 void UIController::back() {
-    if (dialog->IsDialogActive()) dialog->RemoveDialogWithoutLoad();
+    const bool wasDialog = dialog->IsDialogActive();
+    if (wasDialog) dialog->RemoveDialogWithoutLoad();
     if (DB::instance().gameMode == DB::GameMode::BATTLE || onCapture_) return;
 
     if (uiVisitor->IsActive()) return uiPopGoPark->IsPop() ? uiPopGoPark->ToPopClose() : uiVisitor->Close();
@@ -46,7 +47,8 @@ void UIController::back() {
     if (uiMissionPark->IsActive()) return closeMissions();
     if (uiOtherPark->IsActive()) return closeOtherParks();
     if (uiEditPark->IsActive()) return uiEditPark->BackAction();
-    if (skater && skater->skeuirep && skater->skeuirep->IsShown()) return skater->skeuirep->Back();
+    // The replay's own dialogs hold its screen; the key that closes one does only that.
+    if (skater && skater->skeuirep && skater->skeuirep->IsShown()) return wasDialog ? void() : skater->skeuirep->Back();
     askToQuit();
 }
 
