@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -173,6 +174,14 @@ protected:
         EXPECT_LE(written, 1) << "a round saves one slot at most";
     }
 
+    std::set<std::string> TemporaryFiles() const {
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(data)) {
+            if (entry.path().extension() == ".tmp") found.insert(entry.path().filename().string());
+        }
+        return found;
+    }
+
     // The sanitizers' reports, and the log lines of a value that could not be read.
     static void ExpectNoFaultLogged(const GameProcess& game) {
         const std::string log = game.Log();
@@ -235,6 +244,8 @@ TEST_F(Kills, EachNextLaunchLoadsAllThatWasSavedBeforeTheKillOrTheFullDisk) {
         if (kill == kills / 2 + 1) {
             // A full disk: the park's save says that it failed, and keeps the park that was there.
             constexpr std::size_t kFull = 1024;  // bytes, less than any save file
+            // A kill in the middle of a write may have left one; those are no business of this.
+            const std::set<std::string> temporaries = TemporaryFiles();
             const auto full = Launch(kFull);
             ASSERT_NO_FATAL_FAILURE(UntilSkating(*full));
             const auto [leadPark, savingPark] = Round(Save::Park);
@@ -244,9 +255,7 @@ TEST_F(Kills, EachNextLaunchLoadsAllThatWasSavedBeforeTheKillOrTheFullDisk) {
             EXPECT_NE(full->Quit(), -1) << "it closed by itself\n" << full->Log();
             ExpectNoFaultLogged(*full);
             EXPECT_NE(full->Log().find("File too large"), std::string::npos) << "each failed write is logged";
-            for (const auto& entry : std::filesystem::directory_iterator(data)) {
-                EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp")) << entry.path();
-            }
+            EXPECT_EQ(TemporaryFiles(), temporaries) << "a write that failed leaves no temporary file behind";
 
             const auto after = Launch();
             ASSERT_NO_FATAL_FAILURE(UntilSkating(*after));
@@ -258,10 +267,10 @@ TEST_F(Kills, EachNextLaunchLoadsAllThatWasSavedBeforeTheKillOrTheFullDisk) {
         }
     }
     fmt::print(
-        "kills: {} in all, {} while loading, {} just after a saving tap; cut saves park {}, outfit {}, tricks "
-        "{}, replay {}, ride {}\n",
-        kills, inTheLaunch, atTheSave, cuts[Save::Park], cuts[Save::Outfit], cuts[Save::Tricks], cuts[Save::Replay],
-        cuts[Save::Ride]);
+        "kills: {} in all, {} while loading, {} just after a saving tap, {} after which a change was found "
+        "saved; rounds of park {}, outfit {}, tricks {}, replay {}, ride {}\n",
+        kills, inTheLaunch, atTheSave, landed, cuts[Save::Park], cuts[Save::Outfit], cuts[Save::Tricks],
+        cuts[Save::Replay], cuts[Save::Ride]);
 }
 
 }  // namespace
