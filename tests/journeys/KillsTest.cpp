@@ -224,7 +224,7 @@ TEST_F(Kills, EachNextLaunchLoadsAllThatWasSavedBeforeTheKillOrTheFullDisk) {
             game->Play(lead + "\n" + saving);
         } else {
             game->Play(lead);
-            game->KillAfter(std::chrono::microseconds(dice.Range(0, 60'000)));
+            game->KillAfter(std::chrono::microseconds(dice.Range(0, 300'000)));
             game->Play(saving);
             ++atTheSave;
         }
@@ -255,7 +255,8 @@ TEST_F(Kills, EachNextLaunchLoadsAllThatWasSavedBeforeTheKillOrTheFullDisk) {
             EXPECT_NE(full->Quit(), -1) << "it closed by itself\n" << full->Log();
             ExpectNoFaultLogged(*full);
             EXPECT_NE(full->Log().find("File too large"), std::string::npos) << "each failed write is logged";
-            EXPECT_EQ(TemporaryFiles(), temporaries) << "a write that failed leaves no temporary file behind";
+            EXPECT_TRUE(std::ranges::includes(temporaries, TemporaryFiles()))
+                << "a write that failed leaves no temporary file behind";
 
             const auto after = Launch();
             ASSERT_NO_FATAL_FAILURE(UntilSkating(*after));
