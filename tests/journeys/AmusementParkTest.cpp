@@ -16,6 +16,8 @@
 #include "game/park/Obstacles.h"
 #include "game/park/Rides.h"
 #include "game/replay/CameraController.h"
+#include "game/replay/SkaterReplay.h"
+#include "game/skater/Skater.h"
 #include "journeys/MissionRoute.h"
 #include "journeys/Ride.h"
 
@@ -74,6 +76,14 @@ TEST_F(AmusementPark, IsEnteredFromTheBrowserAndLeftForTheOwnParkFromTheMenu) {
     EXPECT_EQ(state["mode"], "MYPARK");
     EXPECT_GT(state["jibs"].get<int>(), 0) << "the own park, built again";
     EXPECT_TRUE(CanTap("UISkate.btnReplay"));
+}
+
+// Replays are of the own and visited parks; here the button would lead to a replay with no screen to leave it by.
+TEST_F(AmusementPark, OffersNoReplay) {
+    Play("stick push 0 1\nwait 2\nstick push off\nwait 9");
+    EXPECT_TRUE(Player().skrep->IsPlayable());
+    EXPECT_FALSE(CanTap("UISkate.btnReplay"));
+    EXPECT_TRUE(CanTap("UISkate.btnOllie"));
 }
 
 // The amusement park has no park of its own to switch, so a visit chosen in its browser loads the solo scene, which

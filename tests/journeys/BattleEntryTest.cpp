@@ -79,5 +79,18 @@ TEST_F(BattleEntry, EachBattleButtonSetsItsSizeBeforeAnyQuestion) {
     }
 }
 
+// Without a network the battle says so, and the entry it was asked from stays, to be left by the back key as ever.
+TEST_F(BattleEntry, WithoutANetworkItSaysSoAndLeavesTheEntryOpen) {
+    Play("network off");
+    Open();
+    Play("tap UITrickBattle.btnBattleThree\nwait 0.3\ntap UIDialog.btnYes\nwait 1");
+    EXPECT_TRUE(Shows("Failed to data connection."));
+    Play("tap UIDialog.btnOk\nwait 0.3");
+    EXPECT_TRUE(Entry().IsActive());
+    EXPECT_EQ(Play("state")["scene"], "SoloPark");
+    Play("back\nwait 0.3\nback\nwait 0.5");
+    EXPECT_TRUE(CanTap("UISkate.btnOllie"));
+}
+
 }  // namespace
 }  // namespace velmora

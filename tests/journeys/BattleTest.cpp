@@ -1,16 +1,25 @@
 // A battle from the menu and back to the own park, on the default settings: nobody else is online, so the room that
 // the player makes fills with bots, and the game's own room service holds it.
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 
+#include <fmt/core.h>
+
+#include "engine/core/Files.h"
 #include "engine/scene/Scene.h"
 #include "game/data/DB.h"
 #include "game/modes/BattleManager.h"
 #include "game/modes/ProgressManager.h"
 #include "game/skater/Skater.h"
 #include "game/skater/SkaterScore.h"
+#include "game/ui/UIController.h"
 #include "journeys/Journey.h"
+#include "support/AwsFixtures.h"
+#include "support/Processes.h"
 
 namespace velmora {
 namespace {
@@ -109,6 +118,50 @@ TEST_F(Battles, ThreeAgainstThreeFromTheMenuToTheOwnParkAgain) {
     const int rank = battle.rankMine;
     Leave("UIBattle.t_btnEnd");
     ExpectTheRankKept(rank);
+}
+
+// A room service out of reach leaves the arena with nobody to ride, nor a skater of the player's own: it says so and
+// brings the player home, whose back key then works as ever.
+TEST_F(Battles, ARoomServiceOutOfReachSendsThePlayerHome) {
+    ReplaceFile(folder.Get() / "settings.toml", fmt::format("[rooms]\naddress = \"127.0.0.1:{}\"\n", FreePort()));
+    Enter("btnBattleTen");
+    Until([] { return Scene::Current().Name() == "SoloPark"; }, 30, "the own park");
+    Until([this] { return Shows("Exited due to an error."); }, 5, "the reason");
+    Play("tap UIDialog.btnOk\nwait 0.5");
+    EXPECT_TRUE(CanTap("UISkate.btnOllie"));
+    EXPECT_EQ(Play("state")["mode"], "MYPARK");
+    Play("back\nwait 0.3");
+    EXPECT_TRUE(Shows("quit")) << "the own park's back key";
+}
+
+// The room service going away while the entry shows takes the player's skater with the room, a moment before the game
+// brings the player home; the leave button, still there, asks as ever in that moment.
+TEST_F(Battles, TheRoomServiceGoingDuringTheEntrySendsThePlayerHome) {
+    const std::string address = fmt::format("127.0.0.1:{}", FreePort());
+    ReplaceFile(folder.Get() / "settings.toml", fmt::format("[rooms]\naddress = \"{}\"\n", address));
+    std::optional<PeerProcess> rooms(
+        std::in_place, std::vector<std::string>{ProgramPath("velmora-rooms").string(), "--listen", address},
+        "Serving rooms at");
+    Enter("btnBattleThree");
+    const auto own = [] { return bool(Scene::Current().FindComponent<UIController>()->skater); };
+    const auto leaveShown = [this] {
+        if (CanTap("UIDialog.btnOk")) Play("tap UIDialog.btnOk");
+        return CanTap("UIBattle.btnLeave");
+    };
+    Until([&] { return own() && leaveShown(); }, 30, "the entry with its leave button");
+    rooms->Kill();
+    // The loss is noticed on the wall clock, in some seconds.
+    for (int tries = 0; tries < 600 && own(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        Play("wait 0.02");
+    }
+    ASSERT_TRUE(leaveShown()) << "still at the entry, for the moment that this is about";
+    Play("tap UIBattle.btnLeave\nwait 0.1");
+    if (CanTap("UIDialog.btnYes")) Play("tap UIDialog.btnYes");
+    Until([] { return Scene::Current().Name() == "SoloPark"; }, 30, "the own park");
+    Play("wait 1");
+    if (CanTap("UIDialog.btnOk")) Play("tap UIDialog.btnOk\nwait 0.3");
+    EXPECT_TRUE(CanTap("UISkate.btnOllie"));
 }
 
 }  // namespace

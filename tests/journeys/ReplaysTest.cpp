@@ -463,5 +463,24 @@ TEST_F(Replays, TheScreensDialogsLetGoOfThePauseAndTheGuardAlsoOnTheBackKey) {
     EXPECT_EQ(Recorder().positions.size(), 500u);
 }
 
+// The device's back key takes the same steps out as the screen's BACK button: the shared videos, then the replay, then
+// skating; it never asks to quit on the way.
+TEST_F(Replays, TheBackKeyStepsOutOfTheReplayScreenAsItsButtonDoes) {
+    RideIn({});
+    Until([] { return Recorder().IsPlayable(); });
+    if (CanTap("AdPlacards.btnClose")) Play("tap AdPlacards.btnClose\nwait 0.2");
+    Play("tap UISkate.btnReplay\nwait 0.5\ntap UIReplay.btnRepShared\nwait 1");
+    ASSERT_TRUE(Screen().IsSharedOpen());
+    Play("back\nwait 0.3");
+    EXPECT_FALSE(Screen().IsSharedOpen());
+    EXPECT_TRUE(Screen().IsShown());
+    Play("tap UIReplay.btnRepList\nwait 0.2\nback\nwait 0.3");
+    EXPECT_FALSE(Screen().IsListOpen());
+    Play("back\nwait 0.5");
+    EXPECT_FALSE(Screen().IsShown());
+    EXPECT_TRUE(CanTap("UISkate.btnOllie"));
+    EXPECT_FALSE(Shows("quit"));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "journeys/SharedCloud.h"
 
+#include <stdexcept>
 #include <thread>
 
 #include <fmt/format.h>
@@ -33,11 +34,17 @@ DriverOptions SharedCloud::Join(const Path& data, std::uint64_t seed) {
     } else if (peers_) {
         settings = peers_->Settings();
     }
-    ReplaceFile(data / "settings.toml", settings);
+    ReplaceFile(data / "settings.toml", settings + more_);
     const SystemClock wall;
     std::lock_guard lock(mutex_);
     clock_ = std::make_shared<SteppedClock>(wall.Utc(), wall.ZoneOffset());
     return {.locations = {.data = data}, .seed = seed, .clock = clock_};
+}
+
+void SharedCloud::SetReachable(bool reachable) {
+    if (!heldTables_) throw std::logic_error("only the relays of a held cloud can go away");
+    heldTables_->SetDown(!reachable);
+    heldObjects_->SetDown(!reachable);
 }
 
 // As the embedded cloud's: a flat object whose second member is the launch's time.

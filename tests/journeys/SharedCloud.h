@@ -29,6 +29,12 @@ public:
     // player's next launch, whose clock the server function tells the time by.
     DriverOptions Join(const Path& data, std::uint64_t seed);
 
+    // Settings that every player's file gets as well, in TOML, from the next launch on.
+    void AddSettings(std::string settings) { more_ = std::move(settings); }
+    // The tables and the objects go away, and come back, for every player at once. Only on the real protocols with
+    // a hold, whose relays stand between the players and the services.
+    void SetReachable(bool reachable);
+
 private:
     std::optional<std::string> function(const std::string& name);
 
@@ -38,6 +44,7 @@ private:
     std::chrono::milliseconds hold_;
     std::optional<AwsPeers> peers_;
     std::optional<HeldRelay> heldTables_, heldObjects_;
+    std::string more_;
 };
 
 // "Embedded" or "Aws", for the names of the tests.

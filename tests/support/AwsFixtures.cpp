@@ -161,8 +161,9 @@ std::string PostRaw(int port, const std::string& headers, const std::string& bod
 }
 
 HeldRelay::HeldRelay(int port, std::chrono::milliseconds hold)
-    : server_([port, hold](const FixtureRequest& request) -> std::optional<std::string> {
+    : server_([this, port, hold](const FixtureRequest& request) -> std::optional<std::string> {
           std::this_thread::sleep_for(hold);
+          if (down_) return "";
           std::string bytes = request.method + " " + request.path + " HTTP/1.1\r\n";
           for (const auto& [name, value] : request.headers) {
               if (name != "connection" && name != "content-length") bytes += name + ": " + value + "\r\n";

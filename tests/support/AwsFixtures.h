@@ -64,14 +64,17 @@ std::string PostRaw(int port, const std::string& headers, const std::string& bod
 std::string ExchangeRaw(int port, const std::string& request);
 
 // Passes each request on to a server on loopback, after holding it back for a moment, and gives back its answer as it
-// is: so that the answers come late, and in the order of their requests.
+// is: so that the answers come late, and in the order of their requests. While it is down, it closes each connection
+// with no answer, as a service that has gone away does.
 class HeldRelay {
 public:
     HeldRelay(int port, std::chrono::milliseconds hold);
 
     std::string Url() const { return server_.Url(); }
+    void SetDown(bool down) { down_ = down; }
 
 private:
+    std::atomic<bool> down_ = false;
     FixtureServer server_;
 };
 

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,8 +22,8 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kAnswerLimit = std::chrono::seconds(180);
 
 // Runs `arguments` with its standard input and output on `input` and `output` (each closed here) and its standard
-// error on `log` (or inherited, when it is -1).
-int spawn(const std::vector<std::string>& arguments, int input, int output, int log) {
+// error on `log` (or inherited, when it is -1); `fileSizeLimit`, if not 0, caps each file that it writes.
+int spawn(const std::vector<std::string>& arguments, int input, int output, int log, std::size_t fileSizeLimit = 0) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -31,6 +32,12 @@ int spawn(const std::vector<std::string>& arguments, int input, int output, int 
         if (input >= 0) dup2(input, STDIN_FILENO);
         dup2(output, STDOUT_FILENO);
         if (log >= 0) dup2(log, STDERR_FILENO);
+        if (fileSizeLimit > 0) {
+            // A write past the limit then fails with EFBIG, rather than ending the program.
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, SIG_IGN);
+        }
         execvp(argv[0], argv.data());
         _exit(127);
     }
@@ -102,7 +109,9 @@ void PeerProcess::stop(int signal) {
     output_ = -1;
 }
 
-GameProcess::GameProcess(const Path& data, const std::vector<std::string>& options) : data_(data) {
+GameProcess::GameProcess(const Path& data, const std::vector<std::string>& options,
+                         std::optional<std::size_t> fileSizeLimit)
+    : data_(data) {
     std::signal(SIGPIPE, SIG_IGN);  // a game that has gone is an answer, not the end of the test
     std::filesystem::create_directories(data);
     std::vector<std::string> arguments{ProgramPath("velmora-drive").string(), "--realtime", "--data", data.string()};
@@ -112,13 +121,39 @@ GameProcess::GameProcess(const Path& data, const std::vector<std::string>& optio
         throw std::runtime_error("cannot make a pipe");
     input_ = commands[1];
     output_ = answers[0];
-    pid_ = spawn(arguments, commands[0], answers[1], openLog(data / "log.txt"));
+    int log = openLog(data / "log.txt");
+    if (fileSizeLimit) {
+        int logEnds[2];
+        if (pipe2(logEnds, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+        logDrain_ = std::thread([from = logEnds[0], to = log] {
+            char block[4096];
+            for (ssize_t got; (got = read(from, block, sizeof block)) > 0;) {
+                if (write(to, block, static_cast<std::size_t>(got)) != got) break;
+            }
+            close(from);
+            close(to);
+        });
+        log = logEnds[1];
+    }
+    pid_ = spawn(arguments, commands[0], answers[1], log, fileSizeLimit.value_or(0));
 }
 
 GameProcess::~GameProcess() {
     Kill();
     for (const int end : {input_, output_})
         if (end >= 0) close(end);
+    if (logDrain_.joinable()) logDrain_.join();
+}
+
+void GameProcess::KillAfter(std::chrono::microseconds delay) {
+    if (pid_ <= 0 || killer_.joinable()) return;
+    killer_ = std::thread([this, pid = pid_, deadline = Clock::now() + delay] {
+        constexpr auto kCheck = std::chrono::milliseconds(1);
+        while (!isKillCalledOff_ && Clock::now() < deadline) {
+            std::this_thread::sleep_for(std::min<Clock::duration>(kCheck, deadline - Clock::now()));
+        }
+        if (!isKillCalledOff_) kill(pid, SIGKILL);  // not yet waited for, so the id is still its own
+    });
 }
 
 nlohmann::json GameProcess::Play(std::string_view commands) {
@@ -169,6 +204,8 @@ std::optional<nlohmann::json> GameProcess::Until(const std::function<bool(const 
 }
 
 void GameProcess::Kill() {
+    isKillCalledOff_ = true;
+    if (killer_.joinable()) killer_.join();
     if (pid_ <= 0) return;
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
@@ -176,6 +213,8 @@ void GameProcess::Kill() {
 }
 
 int GameProcess::Quit() {
+    isKillCalledOff_ = true;
+    if (killer_.joinable()) killer_.join();
     if (pid_ <= 0) return -1;
     close(std::exchange(input_, -1));
     constexpr auto kCloseLimit = std::chrono::seconds(30);

@@ -1,6 +1,8 @@
 // Programs that run beside a test in processes of their own: servers, and whole games played through the driver.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,7 +46,10 @@ private:
 // game does between a player's touches. Its log goes to `log.txt` in its data folder.
 class GameProcess {
 public:
-    GameProcess(const Path& data, const std::vector<std::string>& options);
+    // With a `fileSizeLimit`, no file of the game's may grow past that many bytes, as on a full disk: a write beyond
+    // it fails, and the game goes on. Its log then comes through a pipe, so that it is kept whole.
+    GameProcess(const Path& data, const std::vector<std::string>& options,
+                std::optional<std::size_t> fileSizeLimit = std::nullopt);
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
@@ -58,6 +63,8 @@ public:
 
     // Ends it at once, as a crash or the system would.
     void Kill();
+    // The same once `delay` has passed, whatever it is doing then: a command under way is answered with an "error".
+    void KillAfter(std::chrono::microseconds delay);
     // Ends its commands, so that it closes as it does at the end of a script; its exit status, or -1 if it was killed.
     int Quit();
     std::string Log() const;
@@ -70,6 +77,9 @@ private:
     int input_ = -1;
     int output_ = -1;
     std::string read_;
+    std::thread logDrain_;  // with a file size limit
+    std::thread killer_;
+    std::atomic<bool> isKillCalledOff_ = false;
 };
 
 }  // namespace velmora

@@ -94,7 +94,8 @@ void ProgressManager::startSolo() {
     db.gameMode == TOLL ? CreateSkater(0, 0, 30, true) : CreateSkater(120, 0, 0, true);
     goCanvasSkate->SetActive(true);
     goCanvasJoy->SetActive(true);
-    if (db.gameMode == TOLL) return;
+    // Replays are of the own and visited parks: this scene has no replay screen to watch one on, nor a way out of it.
+    if (db.gameMode == TOLL) return goCanvasSkate->Require<UISkate>().ShowReplayBtns(false);
 
     if (db.IsBot) {
         defBotNum = 5;

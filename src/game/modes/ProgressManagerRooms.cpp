@@ -159,6 +159,8 @@ void ProgressManager::onCreateRoomFailed(const rooms::Failure& failure) {
 void ProgressManager::onConnectionFailed(const rooms::Failure& failure) {
     Log::Info("the room service could not be reached: {}", failure.message);
     nowConnectingToLobby = false;
+    // A battle has nothing to fall back on: its arena holds no skater until a room is joined.
+    if (DB::instance().gameMode == BATTLE) return forceLeft();
     if (std::exchange(isOnFirstOtherList, false)) return uiController->SetParkList();
     uiController->dialog->RemoveDialogLoading();
 }

@@ -106,16 +106,21 @@ void UIBattle::onFrame() {
 }
 
 void UIBattle::leaveBattle() {
-    uiController->skater->Halt();
+    haltOwnSkater();
     UIDialog& dialog = *uiController->dialog;
     dialog.ActYes = [this] { endBattle(); };
     dialog.PutDialogYesNo(Localized("Would you like to leave the battle park？", "退出しますか？"));
 }
 
+// A room that is lost takes the player's skater with it, a moment before the game goes home; the buttons still work.
+void UIBattle::haltOwnSkater() {
+    if (uiController->skater) uiController->skater->Halt();
+}
+
 // EX that the battle brought is told first; the way home goes past an advertisement.
 void UIBattle::endBattle() {
     show(btnEnd.Get(), false);
-    uiController->skater->Halt();
+    haltOwnSkater();
     show(goRankListR, false);
     show(goTips, false);
     if (!isTen()) show(t_goResult, false);

@@ -102,6 +102,7 @@ private:
     void onFrame() override;
 
     void leaveBattle();
+    void haltOwnSkater();
     void endBattle();
 
     std::map<std::string, Handle<Picture>> dicImgThms;  // user name -> the face shown for that skater

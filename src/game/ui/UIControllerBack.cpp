@@ -16,6 +16,7 @@
 #include "game/ui/UIMainMenu.h"
 #include "game/ui/UIMissionPark.h"
 #include "game/ui/UIOtherPark.h"
+#include "game/ui/UIReplay.h"
 #include "game/ui/UISetting.h"
 #include "game/ui/UITrickBattle.h"
 #include "game/ui/UIVisitor.h"
@@ -23,7 +24,8 @@
 namespace velmora {
 
 void UIController::back() {
-    if (dialog->IsDialogActive()) dialog->RemoveDialogWithoutLoad();
+    const bool wasDialog = dialog->IsDialogActive();
+    if (wasDialog) dialog->RemoveDialogWithoutLoad();
     if (DB::instance().gameMode == DB::GameMode::BATTLE || onCapture_) return;
 
     if (uiVisitor->IsActive()) return uiPopGoPark->IsPop() ? uiPopGoPark->ToPopClose() : uiVisitor->Close();
@@ -45,6 +47,8 @@ void UIController::back() {
     if (uiMissionPark->IsActive()) return closeMissions();
     if (uiOtherPark->IsActive()) return closeOtherParks();
     if (uiEditPark->IsActive()) return uiEditPark->BackAction();
+    // The replay's own dialogs hold its screen; the key that closes one does only that.
+    if (skater && skater->skeuirep && skater->skeuirep->IsShown()) return wasDialog ? void() : skater->skeuirep->Back();
     askToQuit();
 }
 

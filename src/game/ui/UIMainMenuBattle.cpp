@@ -51,8 +51,9 @@ void UIMainMenu::resetBattleCount() {
 }
 
 void UIMainMenu::prepareBattle() {
-    uiController->OpenTrickBattle(false);
+    // Without a network the entry stays behind the message, so that the player goes back from where they were.
     if (!Device::Current().networkReachable) return uiController->dialog->PutDialogFailed();
+    uiController->OpenTrickBattle(false);
     uiController->dialog->PutDialogLoading();
     if (GameRooms().IsIdle()) return goBattle();
     GameRooms().Disconnect();

@@ -17,7 +17,7 @@
 namespace velmora {
 
 void UIReplay::onCreate() {
-    btnRepBack->onClick.Add(this, &UIReplay::back);
+    btnRepBack->onClick.Add(this, &UIReplay::Back);
     btnRepList->onClick.Add(this, &UIReplay::toggleList);
     btnCamSwitcher->onClick.Add(this, &UIReplay::switchCamera);
     btnScreen->onClick.Add(this, &UIReplay::askEndViewing);
@@ -115,7 +115,7 @@ void UIReplay::release() {
 
 // ---- The overlay's buttons ----
 
-void UIReplay::back() {
+void UIReplay::Back() {
     if (IsListOpen()) return closeList();
     if (IsSharedOpen()) return closeShared();
     if (IsEditMode()) return leaveEdit();

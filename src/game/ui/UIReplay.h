@@ -119,6 +119,9 @@ public:
     bool IsListOpen() const;
     bool IsEditMode() const;
     bool IsViewing() const;
+    // The BACK button, and the device's back key while the overlay shows: one step out, from a list or the editing
+    // to the replay, and from the replay to skating.
+    void Back();
 
 private:
     void onStart() override;
@@ -139,7 +142,6 @@ private:
     // After a dialog about the selected video, its panel again.
     void backToInfo();
 
-    void back();
     void toggleList();
     void closeList();
     void switchCamera();
