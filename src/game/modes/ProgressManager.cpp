@@ -94,8 +94,7 @@ void ProgressManager::startSolo() {
     db.gameMode == TOLL ? CreateSkater(0, 0, 30, true) : CreateSkater(120, 0, 0, true);
     goCanvasSkate->SetActive(true);
     goCanvasJoy->SetActive(true);
-    // Replays are of the own and visited parks: this scene has no replay screen to watch one on, nor a way out of it.
-    if (db.gameMode == TOLL) return goCanvasSkate->Require<UISkate>().ShowReplayBtns(false);
+    if (db.gameMode == TOLL) return;  // the screen controller has hidden what the amusement park has no screen for
 
     if (db.IsBot) {
         defBotNum = 5;
