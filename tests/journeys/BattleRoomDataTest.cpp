@@ -142,6 +142,15 @@ protected:
         return view;
     }
 
+    // A bot of the host's, a room object, announced as that slot.
+    int AnnounceBot(int i, int slot, int total = 100) {
+        const int view = host->Instantiate("SkaterPeer", {0, 8, 0}, kNoRotation, /*isRoomObject=*/true);
+        host->Call(view, "receiveEditSkater",
+                   {std::string(kLegacyDefaultWear), fmt::format("Bot{}", i), fmt::format("roombot{:02}{:023}", i, 0),
+                    std::string("C"), slot, host->LocalActor(), true, total});
+        return view;
+    }
+
     // Back in the own park with the battle's error, which closes; then the player rides, and a battle can be had.
     void ExpectTheForcedLeave() {
         ASSERT_TRUE(
@@ -411,12 +420,7 @@ TEST_F(BattleRoomData, AMasterThatAnnouncesTooManyBotsLeavesASoundRoster) {
     HostARoom("battle_N_p1_toomany000", 5, {{kStock, stock()}, {kCount, 0}});
     GoIn("btnBattleTen");
     ASSERT_TRUE(Until([] { return IsInRoom() && DB::instance().Skaters.size() == 1; }, 20)) << "the player's skater";
-    for (int i = 0; i < 12; ++i) {
-        const int view = host->Instantiate("SkaterPeer", {0, 8, 0}, kNoRotation, /*isRoomObject=*/true);
-        host->Call(view, "receiveEditSkater",
-                   {std::string(kLegacyDefaultWear), fmt::format("Bot{}", i), fmt::format("roombot{:02}{:023}", i, 0),
-                    std::string("C"), 0, host->LocalActor(), true, 100});
-    }
+    for (int i = 0; i < 12; ++i) AnnounceBot(i, 0);
     host->SetRoomProperties({{kCount, 9}});
     Play("wait 1");
     EXPECT_LE(std::ssize(roster()), Size());
@@ -434,12 +438,7 @@ TEST_F(BattleRoomData, TheMastersBotsAreTakenOverWholeWhenItLeaves) {
     HostARoom("battle_N_p1_takeover000", 5, {{kStock, stock()}, {kCount, 0}});
     GoIn("btnBattleTen");
     ASSERT_TRUE(Until([] { return IsInRoom() && DB::instance().Skaters.size() == 1; }, 20)) << "the player's skater";
-    for (int i = 0; i < 3; ++i) {
-        const int view = host->Instantiate("SkaterPeer", {0, 8, 0}, kNoRotation, /*isRoomObject=*/true);
-        host->Call(view, "receiveEditSkater",
-                   {std::string(kLegacyDefaultWear), fmt::format("Bot{}", i), fmt::format("roombot{:02}{:023}", i, 0),
-                    std::string("C"), i + 1, host->LocalActor(), true, 100});
-    }
+    for (int i = 0; i < 3; ++i) AnnounceBot(i, i + 1);
     host->SetRoomProperties({{kCount, 4}});
     ASSERT_TRUE(Until([] { return DB::instance().Skaters.size() == 4; }, 20)) << "the master's bots";
     host->Disconnect();
@@ -477,12 +476,7 @@ TEST_P(MastersRoster, IsFollowedWhenItIsSound) {
     GoIn("btnBattleThree");
     ASSERT_TRUE(Until([] { return IsInRoom() && DB::instance().Skaters.size() == 1; }, 20)) << "the player's skater";
     std::vector<int> views{Own().view->viewId};
-    for (int i = 1; i < 6; ++i) {
-        views.push_back(host->Instantiate("SkaterPeer", {0, 8, 0}, kNoRotation, /*isRoomObject=*/true));
-        host->Call(views.back(), "receiveEditSkater",
-                   {std::string(kLegacyDefaultWear), fmt::format("Bot{}", i), fmt::format("roombot{:02}{:023}", i, 0),
-                    std::string("C"), i, host->LocalActor(), true, i == 5 ? 60000 : 100 + i});
-    }
+    for (int i = 1; i < 6; ++i) views.push_back(AnnounceBot(i, i, i == 5 ? 60000 : 100 + i));
     ASSERT_TRUE(Until([] { return std::ranges::count(roster(), nullptr) == 0 && roster().size() == 6; }, 10));
     const std::vector<int> order{views[3], views[0], views[1], views[5], views[4], views[2]};
     host->SetRoomProperties({{kCount, 5}, {BattleManager::kRosterKey, GetParam().text(order)}});
