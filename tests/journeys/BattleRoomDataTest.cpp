@@ -142,6 +142,14 @@ protected:
         return view;
     }
 
+    // Another client of the room service, in the game's room.
+    rooms::RoomClient& JoinedOther() {
+        rooms::RoomClient& client = Connected(other);
+        client.JoinRoom(GameRooms().RoomName());
+        EXPECT_TRUE(Until([&] { return client.IsInRoom(); }, 10)) << "the other client in the room";
+        return client;
+    }
+
     // A bot of the host's, a room object, announced as that slot.
     int AnnounceBot(int i, int slot, int total = 100) {
         const int view = host->Instantiate("SkaterPeer", {0, 8, 0}, kNoRotation, /*isRoomObject=*/true);
@@ -380,9 +388,8 @@ TEST_P(WildSlots, LeaveASoundRosterToTheEnd) {
     ToTheBattleEntry();
     HostARoom("battle_N_p1_wildslots0", 5, {{kStock, stock()}, {kCount, 0}});
     JoinAndTakeOver("btnBattleTen");
-    rooms::RoomClient& wild = Connected(other);
-    wild.JoinRoom(GameRooms().RoomName());
-    ASSERT_TRUE(Until([&] { return wild.IsInRoom(); }, 10)) << "the other player in the room";
+    rooms::RoomClient& wild = JoinedOther();
+    ASSERT_TRUE(wild.IsInRoom());
     for (std::size_t i = 0; i < GetParam().slots.size(); ++i)
         Announce(wild, GetParam().slots[i], 100, fmt::format("Wild{}", i));
     Play("wait 1");
@@ -530,9 +537,8 @@ TEST_P(ADroppedSlot, KeepsTheSidesAndTheResult) {
     ToTheBattleEntry();
     HostARoom("tbattle_N_p1_dropslot0", 2, {{kStock, stock()}, {kCount, 0}});
     JoinAndTakeOver("btnBattleThree");
-    rooms::RoomClient& partner = Connected(other);
-    partner.JoinRoom(GameRooms().RoomName());
-    ASSERT_TRUE(Until([&] { return partner.IsInRoom(); }, 10)) << "the partner in the room";
+    rooms::RoomClient& partner = JoinedOther();
+    ASSERT_TRUE(partner.IsInRoom());
     const int view = Announce(partner, 1, 60000, "Partner");
     ASSERT_TRUE(Until([] { return Ui().IsShowEntryList(); }, 120)) << "the line-up";
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "content/amusement/Paint.h"
 #include "content/kit/MeshBuilder.h"
 #include "content/kit/Noise.h"
 #include "content/kit/Painter.h"
@@ -11,15 +12,15 @@
 namespace velmora {
 namespace {
 
-constexpr Color kWhiteish = Color::Hex(0xf6f3ea);
+using paint::kWhiteish;
 constexpr Color kIron = Color::Hex(0x2f3a46);
 constexpr Color kWood = Color::Hex(0xb9784a);
 constexpr Color kSoil = Color::Hex(0x6b4a33);
 constexpr Color kLeaf = Color::Hex(0x3f8f3a);
 // The four colours that the stalls, flags and pennants come in.
-constexpr std::array kFestive{Color::Hex(0xe8412f), Color::Hex(0x2b7bea), Color::Hex(0xf2c230), Color::Hex(0x22b8b0)};
-constexpr std::array kBlooms{Color::Hex(0xff5d8f), Color::Hex(0xffd23f), Color::Hex(0xf6f3ea), Color::Hex(0xa56cf0),
-                             Color::Hex(0xff8a1f)};
+constexpr std::array kFestive{paint::kRed, paint::kBlue, paint::kGold, paint::kTeal};
+constexpr std::array kBlooms{Color::Hex(0xff5d8f), Color::Hex(0xffd23f), kWhiteish, Color::Hex(0xa56cf0),
+                             paint::kOrange};
 
 Vec3 flat(Vec2 point, float height) {
     return {point.x, height, point.y};

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "content/amusement/Paint.h"
 #include "content/jibs/JibModel.h"
 #include "content/kit/MeshBuilder.h"
 #include "content/kit/Noise.h"
@@ -12,14 +13,9 @@
 namespace velmora {
 namespace {
 
-constexpr Color kRed = Color::Hex(0xe8412f);
-constexpr Color kWhiteish = Color::Hex(0xf6f3ea);
-constexpr Color kGold = Color::Hex(0xf2c230);
-constexpr Color kBlue = Color::Hex(0x2b7bea);
-constexpr Color kTeal = Color::Hex(0x22b8b0);
+using paint::kBlue, paint::kGold, paint::kOrange, paint::kRed, paint::kTeal, paint::kWhiteish;
 constexpr Color kPink = Color::Hex(0xff6fb1);
 constexpr Color kPurple = Color::Hex(0x8b5be8);
-constexpr Color kOrange = Color::Hex(0xff8a1f);
 constexpr Color kGreen = Color::Hex(0x3fbf55);
 constexpr Color kSteel = Color::Hex(0xd9dde2);
 constexpr Color kTan = Color::Hex(0xe2c39a);
