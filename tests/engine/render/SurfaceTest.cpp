@@ -126,11 +126,12 @@ TEST_F(SurfaceTest, SkinsFollowTheirBonesAlsoIntoViewAndInAMirror) {
 }
 
 TEST_F(SurfaceTest, ShadowsKeepUpWithWhatMovesRestsAndGoes) {
-    // The sun throws the shadow of what is 2 m before the wall 2 m to the right.
+    // The sun throws the shadow of what is 2 m before the wall 2 m to the right. The caster is large enough to be
+    // drawn into the farthest map, which leaves out what would cover only a few of its texels.
     Sun& sun = scene.AddObject("sun").Add<Sun>();
     sun.Owner().SetRotation(Yaw(45));
     AddSquare(kZero, {}, 400);
-    Object& caster = AddSquare({-2, 2, -2}, {}).Owner();
+    Object& caster = AddSquare({-2, 2, -2}, {}, 2).Owner();
     const auto shadedRows = [&] {
         Draw();
         std::vector<int> rows;

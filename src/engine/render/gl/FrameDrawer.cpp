@@ -50,7 +50,7 @@ FrameDrawer::FrameDrawer(bool software)
     : software_(software),
       longestSide_(longestTargetSide()),
       uploads_(/*anisotropic=*/!software),
-      views_(uploads_),
+      views_(uploads_, software ? kSoftwareShadowSide : kShadowSide),
       overlay_(uploads_),
       layOver_(kCoverVertexShader, kLayOverShader),
       fine_(Target::Depth::With, software ? 0 : kMultisamples) {}

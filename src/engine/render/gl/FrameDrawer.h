@@ -9,7 +9,7 @@ namespace velmora {
 
 class FrameDrawer {
 public:
-    // A software rasteriser can afford neither multisampling nor anisotropic filtering.
+    // A software rasteriser can afford neither multisampling nor anisotropic filtering, nor the finer shadows.
     explicit FrameDrawer(bool software);
 
     // The target holds the frame until the next.

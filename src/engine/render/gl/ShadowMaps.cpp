@@ -7,8 +7,6 @@
 namespace velmora {
 namespace {
 
-constexpr Rect kWholeMap{{0, 0}, {kShadowSide, kShadowSide}};
-
 bool stopsLight(const Material* material) {
     return material && !material->IsSeeThrough() && material->depth == DepthMode::Normal;
 }
@@ -32,14 +30,14 @@ void addPatch(std::vector<Rect>& patches, const Rect& added) {
 
 }  // namespace
 
-ShadowMaps::ShadowMaps(MeshPass& meshes) : meshes_(meshes) {
+ShadowMaps::ShadowMaps(MeshPass& meshes, int side) : meshes_(meshes), side_(side), whole_{{0, 0}, Vec2(side)} {
     for (int i = 0; i < std::ssize(cascades_); ++i) {
         cascades_[i].reach = kShadowReach[i];
         cascades_[i].halfWidth = kShadowHalfWidth[i];
     }
     const auto allocate = [this](GLuint maps, GlFramebuffer Cascade::*framebuffer) {
         BindTexture(kShadowUnit, maps, GL_TEXTURE_2D_ARRAY);
-        glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_DEPTH_COMPONENT16, kShadowSide, kShadowSide, std::ssize(cascades_));
+        glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_DEPTH_COMPONENT16, side_, side_, std::ssize(cascades_));
         SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE, GL_TEXTURE_2D_ARRAY);
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         for (int layer = 0; layer < std::ssize(cascades_); ++layer) {
@@ -68,7 +66,7 @@ ShadowLookup ShadowMaps::Update(const DrawList& list, Vec3 sunDirection) {
 
     const View& view = list.view;
     const Vec3 focus = toLight * (view.eye + view.forward * view.camera.shadowFocus);
-    glViewport(0, 0, kShadowSide, kShadowSide);
+    glViewport(0, 0, side_, side_);
     for (Cascade& cascade : cascades_) {
         follow(cascade, focus);
         drawStill(cascade, still);
@@ -85,13 +83,18 @@ ShadowLookup ShadowMaps::Update(const DrawList& list, Vec3 sunDirection) {
         const float scale = 0.5f / cascade.halfWidth;
         lookup.cascades[i] = Vec4((focus - cascade.center) * scale / Vec3(1, 1, kShadowDepth) + 0.5f, 0);
     }
+    lookup.cascades[0].w = 1.f / static_cast<float>(side_);
     BindTexture(kShadowUnit, liveMaps_, GL_TEXTURE_2D_ARRAY);
     return lookup;
 }
 
+float ShadowMaps::texelOf(const Cascade& cascade) const {
+    return 2 * cascade.halfWidth / static_cast<float>(side_);
+}
+
 // A map moves by whole texels, so its shadows come out the same after the move as before it.
 void ShadowMaps::follow(Cascade& cascade, Vec3 focus) {
-    const float texel = 2 * cascade.halfWidth / kShadowSide;
+    const float texel = texelOf(cascade);
     const float slack = cascade.halfWidth - cascade.reach - 4 * texel;
     const Vec3 strayed = glm::abs(focus - cascade.center);
     if (cascade.stillContents && std::max(strayed.x, strayed.y) < slack && strayed.z < cascade.halfWidth) return;
@@ -113,7 +116,7 @@ void ShadowMaps::drawStill(Cascade& cascade, const std::vector<Caster>& casters)
     glBindFramebuffer(GL_FRAMEBUFFER, cascade.still);
     glClear(GL_DEPTH_BUFFER_BIT);
     draw(cascade, models);
-    cascade.patches = {kWholeMap};
+    cascade.patches = {whole_};
 }
 
 void ShadowMaps::restorePatches(Cascade& cascade) {
@@ -128,7 +131,7 @@ void ShadowMaps::restorePatches(Cascade& cascade) {
 
 void ShadowMaps::drawMoving(Cascade& cascade, const std::vector<Caster>& casters, Vec2 focus, float innerReach) {
     constexpr float kSmallest = 5;  // texels from the middle to a corner; anything less would only flicker
-    const float texel = 2 * cascade.halfWidth / kShadowSide;
+    const float texel = texelOf(cascade);
 
     std::vector<const Model*> models;
     for (const auto& [model, center, half] : casters) {
@@ -138,9 +141,9 @@ void ShadowMaps::drawMoving(Cascade& cascade, const std::vector<Caster>& casters
         const bool isSeen = radius > kSmallest * texel || &cascade != &cascades_.back();
         if (!isRead || !isSeen) continue;
 
-        const Vec2 middle = (center - Vec2(cascade.center)) / texel + kShadowSide / 2.f;
+        const Vec2 middle = (center - Vec2(cascade.center)) / texel + static_cast<float>(side_) / 2.f;
         const Rect patch =
-            kWholeMap.Intersection({glm::floor(middle - half / texel) - 1.f, glm::ceil(middle + half / texel) + 1.f});
+            whole_.Intersection({glm::floor(middle - half / texel) - 1.f, glm::ceil(middle + half / texel) + 1.f});
         if (patch.IsEmpty()) continue;
         addPatch(cascade.patches, patch);
         models.push_back(model);

@@ -15,7 +15,7 @@ namespace velmora {
 
 class ShadowMaps {
 public:
-    explicit ShadowMaps(MeshPass& meshes);
+    ShadowMaps(MeshPass& meshes, int side);
 
     // Brings the maps up to date and binds them. It changes the framebuffer in use.
     ShadowLookup Update(const DrawList& list, Vec3 sunDirection);
@@ -38,6 +38,7 @@ private:
         GlFramebuffer live;
     };
 
+    float texelOf(const Cascade& cascade) const;  // m
     void follow(Cascade& cascade, Vec3 focus);
     void drawStill(Cascade& cascade, const std::vector<Caster>& casters);
     void restorePatches(Cascade& cascade);
@@ -45,6 +46,8 @@ private:
     void draw(const Cascade& cascade, const std::vector<const Model*>& models);
 
     MeshPass& meshes_;
+    int side_;  // texels
+    Rect whole_;
     GlTexture stillMaps_;
     GlTexture liveMaps_;
     Mat3 toLight_{0};

@@ -90,7 +90,7 @@ float unshadowed(vec3 sunNormal) {
     vec3 inMap = (vSunPoint * scale + sunNormal * (1.6 * kShadowTexel)) / vec3(1, 1, kShadowDepth) + offset;
     vec4 at = vec4(inMap.xy, float(pastFirst.x) + float(pastSecond.x), inMap.z);
 #ifdef SOFT_SHADOWS
-    const vec4 a = vec4(0.95, 0.4, 0, 0) * kShadowTexel, b = vec4(-a.y, a.x, 0, 0);
+    vec4 a = vec4(0.95, 0.4, 0, 0) * kShadowTexel, b = vec4(-a.y, a.x, 0, 0);
     float lit = 0.25 * (texture(uShadowMaps, at + a) + texture(uShadowMaps, at - a) +
                         texture(uShadowMaps, at + b) + texture(uShadowMaps, at - b));
 #else

@@ -14,6 +14,7 @@ layout(std140) uniform View {
     mat4 uToLight;
     vec4 uCascades[3];
 };
+#define kShadowTexel uCascades[0].w
 
 // The shown colour of the bare sky, at the height y of a unit direction.
 vec3 skyColor(float y) {
@@ -63,8 +64,8 @@ std::string ViewBlock::Declaration() {
     const auto glsl = [](Vec3 v) { return fmt::format("vec3({}, {}, {})", v.x, v.y, v.z); };
     return fmt::format(
         "const vec3 kShadowReach = {}, kShadowHalfWidth = {};\n"
-        "const float kShadowTexel = 1.0 / float({}), kShadowDepth = float({});\n{}",
-        glsl(kShadowReach), glsl(kShadowHalfWidth), kShadowSide, kShadowDepth, kDeclaration);
+        "const float kShadowDepth = float({});\n{}",
+        glsl(kShadowReach), glsl(kShadowHalfWidth), kShadowDepth, kDeclaration);
 }
 
 }  // namespace velmora

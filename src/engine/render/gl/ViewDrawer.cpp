@@ -18,7 +18,8 @@ Color selectionTint(double now) {
 
 }  // namespace
 
-ViewDrawer::ViewDrawer(Uploads& uploads) : uploads_(uploads), meshes_(uploads), glow_(meshes_) {
+ViewDrawer::ViewDrawer(Uploads& uploads, int shadowSide)
+    : uploads_(uploads), meshes_(uploads), glow_(meshes_), shadowSide_(shadowSide) {
     glDepthFunc(GL_LEQUAL);
     Fill(GL_UNIFORM_BUFFER, viewBlock_, std::array<std::byte, sizeof(ViewBlock)>{});
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBlock_);
@@ -61,7 +62,7 @@ Shading ViewDrawer::prepareLight(const DrawList& list, const Lighting& lighting,
         .highlight = selectionTint(list.now)};
     ShadowLookup lookup{.toLight = Mat4(ToSunAxes(lighting.sunDirection))};
     if (shading.shadows) {
-        if (!shadows_) shadows_.emplace(meshes_);
+        if (!shadows_) shadows_.emplace(meshes_, shadowSide_);
         lookup = shadows_->Update(list, lighting.sunDirection);
     }
     Fill(GL_UNIFORM_BUFFER, viewBlock_, std::array{ViewBlock(list.view, lighting, lookup)});

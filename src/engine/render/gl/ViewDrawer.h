@@ -17,7 +17,7 @@ struct ViewOptions {
 
 class ViewDrawer {
 public:
-    explicit ViewDrawer(Uploads& uploads);
+    ViewDrawer(Uploads& uploads, int shadowSide);
 
     // Over what the target holds, unless the camera has a background.
     void Draw(const DrawList& list, const Target& target, ViewOptions options);
@@ -31,6 +31,7 @@ private:
     MeshPass meshes_;
     GlowPass glow_;
     GlBuffer viewBlock_;
+    int shadowSide_;  // texels
     // These take a moment to make, and many pictures need neither.
     std::optional<ShadowMaps> shadows_;
     std::optional<SkyPass> sky_;
