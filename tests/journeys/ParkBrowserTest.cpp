@@ -41,8 +41,14 @@ protected:
     void OpenBrowser() { OpenParkBrowser(); }
     static UIOtherPark& Browser() { return *Scene::Current().FindComponent<UIOtherPark>(); }
 
-    // Builds one more jib into the own park, saves it and releases it with a picture.
+    // Builds one more jib into the own park, saves it and releases it with a picture, then goes back to riding.
     void ReleasePark() {
+        Release();
+        Play("tap UIDialog.btnOk\ntap UIEditPark.btnEnd\nwait 0.5\nback\nwait 0.5");
+    }
+
+    // Up to the message that says the park was released. The player may do something while the release goes out.
+    void Release(const std::string& meanwhile = "") {
         Play(
             "tap UIController.BtnMenu\nwait 0.5\ntap UIMainMenu.btnEditPark\nwait 1\n"
             "tap UIEditPark.btnAdd\nwait 0.3\ntap UIEditPark.btnsThmObject[0]\nwait 0.2\n"
@@ -51,9 +57,9 @@ protected:
         Play(
             "touch 1 down 640 100\ntouch 1 up 640 100\nwait 0.2\ntap UIEditPark.btnReserve\nwait 0.3\n"
             "tap UIDialog.btnOk\ntap UIEditPark.btnRelease\nwait 0.5\ntap UIDialog.btnOk\nwait 0.3\n"
-            "tap UIEditPark.btnCapture\nwait 3");
+            "tap UIEditPark.btnCapture\n" +
+            meanwhile + "\nwait 3");
         ASSERT_TRUE(Shows("Park was released."));
-        Play("tap UIDialog.btnOk\ntap UIEditPark.btnEnd\nwait 0.5\nback\nwait 0.5");
     }
 
     // Until the cloud has answered, in no time.
@@ -118,6 +124,20 @@ TEST_P(ParkBrowserOnEach, AReleasedParkIsVisitedAndItsOwnerSeesTheVisitorAndTheE
     EXPECT_TRUE(Shows("1 skater came here."));
     EXPECT_TRUE(Shows(fmt::format("Got {} EX.", visitEx)));
     EXPECT_EQ(DB::instance().CurrentEx, ownerEx + visitEx);
+}
+
+// Leaving the editor then took the player to the menu, and the release's end brought the editor's buttons and the
+// camera's sliders back over it.
+TEST_F(ParkBrowser, TheBackKeyWaitsUntilAReleaseHasGoneOut) {
+    StartAsNewPlayer();
+    Release("back");
+    Play("tap UIDialog.btnOk\nwait 0.5");
+    EXPECT_TRUE(CanTap("UIEditPark.btnEnd"));
+    EXPECT_FALSE(CanTap("UIMainMenu.btnEditPark"));
+
+    Play("back\nwait 0.5");
+    EXPECT_TRUE(CanTap("UIMainMenu.btnEditPark"));
+    for (const char* editors : {"UIEditPark.btnAdd", "CameraController.sliderV"}) EXPECT_FALSE(CanTap(editors));
 }
 
 TEST_F(ParkBrowser, TheFeaturedPageShowsTwentyFourParksAndOneIsRiddenFromItsStart) {

@@ -113,6 +113,7 @@ bool UIEditPark::IsActive() const {
 }
 
 void UIEditPark::BackAction() {
+    if (isReleasing_) return;
     if (btnUndo->Owner().IsActiveInScene()) return toUnRedo(true);
     if (captureBoard->IsActive()) return toCaptureCancel();
     if (addPop->IsActive()) return addPop->SetActive(false);

@@ -111,6 +111,10 @@ private:
     void toCaptureCancel();
     void capturePark();
     void endCap();
+
+    // From the capture until the release has gone out: the editor is not left meanwhile, or what the release does
+    // when it ends would bring the editor's boards back over whatever screen came next.
+    bool isReleasing_ = false;
 };
 
 }  // namespace velmora

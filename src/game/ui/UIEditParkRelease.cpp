@@ -57,6 +57,7 @@ void UIEditPark::toCaptureCancel() {
 void UIEditPark::toCapture() {
     UIDialog& dialog = *uiController->dialog;
     dialog.PutDialogLoading();
+    isReleasing_ = true;
     DB::instance().connect->SaveParkJson(WhileAlive([this, &dialog] {
                                              DB::instance().SetLastRelease();
                                              dialog.RemoveDialog();
@@ -64,6 +65,7 @@ void UIEditPark::toCapture() {
                                              CallLater("capturePark", 0.1f, &UIEditPark::capturePark);
                                          }),
                                          WhileAlive([this] {
+                                             isReleasing_ = false;
                                              tell(Localized("Failed to data connection. Park information was not sent.",
                                                             "通信に失敗しました\nパーク情報を送れませんでした"));
                                          }));
@@ -79,6 +81,7 @@ void UIEditPark::capturePark() {
 }
 
 void UIEditPark::endCap() {
+    isReleasing_ = false;
     RightBoard->SetActive(true);
     UndoRedoBoard->SetActive(true);
     cameraController->SetSlider(true);
