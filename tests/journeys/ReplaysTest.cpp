@@ -370,9 +370,14 @@ TEST_F(Replays, AVideoIsSavedPlayedAfterARestartOverwrittenAndDeleted) {
     EXPECT_EQ(worst, 0);
     EXPECT_EQ(played, clips);
 
-    // Viewing ends back in the window ridden now, in the park as it stood and in the player's own clothes.
-    Play("tap UIReplay.btnScreen");
+    // Viewing ends back in the window ridden now, in the park as it stood and in the player's own clothes. The back
+    // key asks, as a tap does; closing the question goes on viewing.
+    Play("back");
     EXPECT_TRUE(Shows("Would you like to end viewing?"));
+    Play("back");
+    EXPECT_TRUE(Screen().IsViewing());
+    Play("back");
+    EXPECT_FALSE(Shows("quit"));
     Play("tap UIDialog.btnYes\nwait 0.2");
     EXPECT_FALSE(Screen().IsViewing());
     park.jibList->ReserveAllJib();

@@ -47,8 +47,10 @@ void UIController::back() {
     if (uiMissionPark->IsActive()) return closeMissions();
     if (uiOtherPark->IsActive()) return closeOtherParks();
     if (uiEditPark->IsActive()) return uiEditPark->BackAction();
-    // The replay's own dialogs hold its screen; the key that closes one does only that.
-    if (skater && skater->skeuirep && skater->skeuirep->IsShown()) return wasDialog ? void() : skater->skeuirep->Back();
+    // The replay's own dialogs hold its screen; the key that closes one does only that. While a saved video is
+    // watched, the key asks to end the viewing, as a tap does.
+    const UIReplay* replays = skater ? skater->skeuirep.Get() : nullptr;
+    if (replays && (replays->IsShown() || replays->IsViewing())) return wasDialog ? void() : skater->skeuirep->Back();
     askToQuit();
 }
 

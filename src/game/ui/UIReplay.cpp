@@ -116,6 +116,7 @@ void UIReplay::release() {
 // ---- The overlay's buttons ----
 
 void UIReplay::Back() {
+    if (IsViewing()) return askEndViewing();
     if (IsListOpen()) return closeList();
     if (IsSharedOpen()) return closeShared();
     if (IsEditMode()) return leaveEdit();
