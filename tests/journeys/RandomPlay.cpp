@@ -12,7 +12,7 @@
 namespace velmora {
 
 bool RandomPlay::IsAskedToQuit() {
-    return CanTap("UIDialog.btnNo") && (Shows("quit") || Shows("終了"));
+    return CanTap("UIDialog.btnNo") && (Shows("quit this app") || Shows("ゲームを終了しますか"));
 }
 
 bool RandomPlay::IsAttemptTimed() {
