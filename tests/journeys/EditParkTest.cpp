@@ -12,6 +12,7 @@
 #include "engine/widgets/Widget.h"
 #include "game/data/DB.h"
 #include "game/data/DBJib.h"
+#include "game/modes/ProgressManager.h"
 #include "game/park/JibList.h"
 #include "game/park/JibParts.h"
 #include "game/park/ParkEditor.h"
@@ -234,6 +235,19 @@ TEST_F(EditPark, TheCameraPansZoomsAndATapPicksEvenTheThinnestRail) {
     Play("wait 0.5");
     EXPECT_LT(Rig().GetCamDist(), distance * 0.9f);
     ASSERT_FALSE(Editor().SelectTransform) << "no gesture of two fingers picks";
+}
+
+// A room joined, or left, while the editor is open makes the player's skater anew. That once took the camera to the
+// menu's pose under the editor's boards, where the back key asked to quit and the sliders were gone.
+TEST_F(EditPark, TheEditorKeepsItsCameraWhenThePlayersSkaterIsMadeAgain) {
+    StartInPark({Placed(0, {-60, 0, -90})});
+    OpenEditor();
+    Scene::Current().FindComponent<ProgressManager>()->CreateSkater(0, 0, 0, false);
+    Play("wait 0.2");
+    EXPECT_TRUE(CanTap("CameraController.sliderV"));
+    Play("back\nwait 0.5");
+    EXPECT_FALSE(Shows("quit"));
+    EXPECT_TRUE(CanTap("UIMainMenu.btnEditPark"));
 }
 
 TEST_F(EditPark, ASaveThatFailsSaysSoAndKeepsTheFileAndTheWork) {

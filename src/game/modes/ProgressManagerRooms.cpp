@@ -16,6 +16,7 @@
 #include "game/skater/Skater.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIDialog.h"
+#include "game/ui/UIEditPark.h"
 #include "game/ui/UISkate.h"
 
 namespace velmora {
@@ -86,8 +87,11 @@ void ProgressManager::onRoomListUpdate(const std::vector<rooms::RoomInfo>& list)
                                         GameRooms().Disconnect();
                                         uiController->SetParkList();
                                     }));
+        } else if (db.IsAllowMO == 1 && isOnFirstOtherList) {
+            uiController->SetParkList();
         } else if (db.IsAllowMO == 1) {
-            isOnFirstOtherList ? uiController->SetParkList() : ToRoomOnOtherParks();
+            // The park editor is used alone, as opening it left the room; a list that comes in meanwhile is let go.
+            uiController->uiEditPark->IsActive() ? GameRooms().Disconnect() : ToRoomOnOtherParks();
         }
     }
     isOnFirstOtherList = false;

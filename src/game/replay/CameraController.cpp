@@ -23,7 +23,8 @@ void CameraController::Init(Skater& s) {
     skater_ = s;
     locator = s.Owner().FindChild("defCamLocator");
     menuLocator_ = s.Owner().FindChild("menuCamLocator");
-    if (mode != ModeCamera::SKATE) SetMenuPosition();
+    // The park editor's camera looks at the park, not at the skater, and the editor holds the screen while it has it.
+    if (mode != ModeCamera::SKATE && mode != ModeCamera::DESIGN) SetMenuPosition();
 
     DB::instance().CheckScreenRatio();
     for (Camera* camera : Owner().GetAllInChildren<Camera>()) camera->fieldOfView = ridingFieldOfView();
