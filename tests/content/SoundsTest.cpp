@@ -10,23 +10,65 @@
 namespace velmora {
 namespace {
 
+// A streamed sound read through in pieces of `piece` frames from `from` on, as a sound card takes it.
+std::vector<std::int16_t> read(const Sound& sound, std::size_t from, std::size_t count, std::size_t piece) {
+    std::vector<std::int16_t> samples(count);
+    const std::unique_ptr<SoundReader> reader = sound.stream(from);
+    for (std::size_t at = 0; at < count; at += piece) {
+        reader->Read(std::span(samples).subspan(at, std::min(piece, count - at)));
+    }
+    return samples;
+}
+
+std::vector<float> levels(const Sound& sound) {
+    const std::vector<std::int16_t> samples =
+        sound.IsStreamed() ? read(sound, 0, sound.Frames(), sound.Frames()) : sound.samples;
+    std::vector<float> levels;
+    for (const std::int16_t sample : samples) levels.push_back(static_cast<float>(sample) / Sound::kFullScale);
+    return levels;
+}
+
 TEST(Sounds, NoneIsSilentOrClippedOrClicksWhereItEndsOrRepeats) {
     const Sandbox sandbox;
     RegisterSounds();
     for (const std::string_view name : SoundNames()) {
-        const Sound& sound = *Resources::Load<const Sound>("Sound/" + std::string(name));
-        const std::size_t count = sound.samples.size();
+        const std::vector<float> sound = levels(*Resources::Load<const Sound>("Sound/" + std::string(name)));
         double energy = 0;
         float steepest = 0;
-        for (std::size_t i = 1; i < count; ++i) {
-            ASSERT_LT(std::abs(sound.Level(i)), 1) << name;
-            energy += sound.Level(i) * sound.Level(i);
-            steepest = std::max(steepest, std::abs(sound.Level(i) - sound.Level(i - 1)));
+        float loudest = 0;
+        for (std::size_t i = 1; i < sound.size(); ++i) {
+            ASSERT_LT(std::abs(sound[i]), 1) << name;
+            energy += sound[i] * sound[i];
+            steepest = std::max(steepest, std::abs(sound[i] - sound[i - 1]));
+            loudest = std::max(loudest, std::abs(sound[i]));
         }
-        EXPECT_GT(std::sqrt(energy / static_cast<double>(count)), 0.02) << name;
-        EXPECT_LT(std::abs(sound.Level(count - 1) - sound.Level(0)), steepest) << name;
+        EXPECT_GT(std::sqrt(energy / static_cast<double>(sound.size())), 0.02) << name;
+        EXPECT_GT(loudest, 0.4f) << name;  // a tune too, whose level is set by how loud its score is
+        EXPECT_LT(std::abs(sound.back() - sound.front()), steepest) << name;
     }
     EXPECT_GT(Resources::Load<const Sound>("Sound/cart")->Length(), 14);
+}
+
+// The tunes are made as they play, a piece at a time: what is heard is the same however it is cut up, wherever the
+// reading begins, and across the waiting tune's repeat.
+TEST(Sounds, ATuneSoundsTheSameReadInPiecesFromAnywhere) {
+    const Sandbox sandbox;
+    RegisterSounds();
+    for (const char* name : {"Sound/bgmWait", "Sound/bgmBattle"}) {
+        const SoundPtr tune = Resources::Load<const Sound>(name);
+        ASSERT_TRUE(tune->IsStreamed()) << name;
+        const std::size_t frames = tune->Frames();
+        constexpr std::size_t kPiece = 4096;
+        const std::vector<std::int16_t> whole = read(*tune, 0, frames, frames);
+        for (const std::size_t from : {std::size_t{0}, std::size_t{1234567}, frames - 3 * kPiece - 17}) {
+            const std::size_t count = std::min<std::size_t>(frames - from, 10 * kPiece);
+            const std::vector<std::int16_t> pieces = read(*tune, from, count, kPiece);
+            int furthest = 0;
+            for (std::size_t i = 0; i < count; ++i)
+                furthest = std::max(furthest, std::abs(pieces[i] - whole[from + i]));
+            EXPECT_LE(furthest, 2) << name << " read from " << from;
+        }
+    }
 }
 
 // The waiting tune may start anywhere up to 100 s in, and the battle tune plays from 41.1 s for a battle's 70 s: there
@@ -41,12 +83,13 @@ TEST(Sounds, TheBattleTunesPlayThroughWhatIsHeardOfThem) {
     for (const auto& [name, from, to] : {Case{"bgmWait", 5, 110}, Case{"bgmBattle", 41.1, 111.1}}) {
         const SoundPtr tune = Resources::Load<const Sound>(std::string("Sound/") + name);
         ASSERT_GE(tune->Length(), to) << name;
+        const std::vector<float> samples = levels(*tune);
         constexpr double kWindow = 2;  // s
         for (double at = from; at + kWindow <= to; at += kWindow) {
             const auto first = static_cast<std::size_t>(at * tune->sampleRate);
             const auto count = static_cast<std::size_t>(kWindow * tune->sampleRate);
             double energy = 0;
-            for (std::size_t i = first; i < first + count; ++i) energy += tune->samples[i] * tune->samples[i];
+            for (std::size_t i = first; i < first + count; ++i) energy += samples[i] * samples[i];
             EXPECT_GT(std::sqrt(energy / static_cast<double>(count)), 0.02)
                 << name << " falls silent at " << at << " s";
         }

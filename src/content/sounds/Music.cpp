@@ -54,6 +54,11 @@ public:
         return (static_cast<float>(bar * kSteps + step) + (isLate ? swing_ : 0)) * step_;
     }
     float Steps(int count) const { return static_cast<float>(count) * step_; }
+    // Whether the synth's window hears anything of that bar; no note rings on for more than a few seconds after it.
+    bool Hears(int bar) const {
+        constexpr float kLongestRing = 4;  // s; a crash's three, and the swing
+        return s_.Hears(At(bar, 0), Steps(kSteps) + kLongestRing);
+    }
     Synth& S() { return s_; }
 
 private:
@@ -314,17 +319,21 @@ void WaitingTune(Synth& s) {
     Sequencer q(s, 88, kSwing);
     int bar = 0;
     for (const WaitingSection& section : kWaitingForm) {
-        for (int k = 0; k < section.bars; ++k) waitingBar(q, bar++, section, k);
+        for (int k = 0; k < section.bars; ++k, ++bar) {
+            if (q.Hears(bar)) waitingBar(q, bar, section, k);
+        }
     }
     // Its first bar again, so that what is folded into the start as the tune repeats is what follows there.
-    waitingBar(q, bar, kWaitingForm[0], 0);
+    if (q.Hears(bar)) waitingBar(q, bar, kWaitingForm[0], 0);
 }
 
 void BattleTune(Synth& s) {
     Sequencer q(s, 140);
     int bar = 0;
     for (const auto& [energy, bars] : kBattleForm) {
-        for (int k = 0; k < bars; ++k) battleBar(q, bar++, energy, k, bars);
+        for (int k = 0; k < bars; ++k, ++bar) {
+            if (q.Hears(bar)) battleBar(q, bar, energy, k, bars);
+        }
     }
 }
 

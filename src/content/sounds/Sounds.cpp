@@ -199,6 +199,8 @@ struct Recipe {
     float seconds;
     float peak;  // an effect and the wheels sound together, so their peaks must not add up to more than 1
     bool loops = false;
+    // A tune is made as it plays, and has no end to look at: it is scaled by how loud its score comes out.
+    float loudest = 0;
 };
 
 // clang-format off
@@ -225,8 +227,8 @@ constexpr Recipe kRecipes[] = {
     {"seShu",          swish,         0.35f,         0.5f},
     {"seCoin",         coin,          0.7f,          0.5f},
     // Music goes on under everything else, at a volume of its own.
-    {"bgmWait",        WaitingTune,   kWaitingTuneSeconds + kLoopOverlap, 0.9f, true},
-    {"bgmBattle",      BattleTune,    kBattleTuneSeconds, 0.6f},
+    {"bgmWait",        WaitingTune,   kWaitingTuneSeconds + kLoopOverlap, 0.9f, true,  1.73f},
+    {"bgmBattle",      BattleTune,    kBattleTuneSeconds, 0.6f, false, 2.78f},
 };
 // clang-format on
 
@@ -235,6 +237,9 @@ constexpr Recipe kRecipes[] = {
 void RegisterSounds() {
     for (std::uint64_t seed = 0; const Recipe& recipe : kRecipes) {
         Resources::Add<const Sound>("Sound/" + std::string(recipe.name), [&recipe, seed = ++seed] {
+            if (recipe.loudest > 0) {
+                return Streamed(recipe.seconds, seed, recipe.play, recipe.peak / recipe.loudest, recipe.loops);
+            }
             Synth synth(recipe.seconds, seed);
             recipe.play(synth);
             return recipe.loops ? synth.FinishLoop(recipe.peak) : synth.Finish(recipe.peak);

@@ -1,8 +1,11 @@
 // A workbench for sounds: lay knocks, rings and filtered noise on a mono track, then finish it.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/Sound.h"
@@ -31,11 +34,25 @@ struct Mode {
 
 class Synth {
 public:
+    static constexpr int kRate = 44100;
+
     // The seed fixes the noise, so a sound is the same in every launch.
     Synth(float seconds, std::uint64_t seed);
+    // One that lays nothing down until it is given a window.
+    static Synth Windowed(float seconds, std::uint64_t seed);
 
     float Length() const;
     RandomSource& Dice() { return random_; }
+
+    // From now on only the `count` samples from `first` on are laid down, as if the whole were made and the rest
+    // thrown away: a layer that began earlier is heard from the window's start. A sound too long to keep is made one
+    // window after another as it plays, laid down the same way each time; a noise that runs on from one window into
+    // the next goes on where it was, and one that is met after a jump is run again from its start.
+    void SetWindow(std::size_t first, std::size_t count);
+    // Whether anything from `at` for `seconds` falls in the window, so that a long score can pass over the rest.
+    bool Hears(float at, float seconds) const;
+    // The window, as laid down so far.
+    const std::vector<float>& Window() const { return track_; }
 
     // Something struck at `at` seconds.
     void Strike(float at, std::initializer_list<Mode> modes, float level = 1, float tuning = 1);
@@ -53,12 +70,35 @@ public:
     SoundPtr FinishLoop(float peak, float overlap = kLoopOverlap);
 
 private:
-    // Calls `block` with a few samples at a time; curves change slowly, and are asked only that often.
-    void forEachBlock(float at, float seconds, const std::function<void(float time, float* samples, int count)>& block);
+    struct NoiseState {
+        RandomSource random;
+        float band = 0;
+        float low = 0;
+        std::size_t next = 0;  // the sample its next block begins at
+    };
+    using Layer = std::pair<std::size_t, int>;  // where it starts, and how many began there before it
+    // Called for each block of a few samples with the seconds since the layer began; curves change slowly, and are
+    // asked only that often. A block before the window gets no samples, only its count, so that the layer can keep
+    // its phase. `beforeLast` hears where the last block in the window begins, when the layer goes on past it.
+    using Block = std::function<void(float time, float* samples, int count)>;
+    void forEachBlock(std::size_t first, std::size_t from, std::size_t end, const Block& block,
+                      const std::function<void(std::size_t at)>& beforeLast = nullptr);
+    Layer nextLayer(std::size_t first);
     SoundPtr normalised(float peak);
 
-    std::vector<float> track_;  // -1..1 once finished
+    std::size_t length_;  // samples
+    std::size_t windowFirst_ = 0;
+    std::vector<float> track_;  // the window; -1..1 once finished
     RandomSource random_;
+    std::uint64_t seed_;
+    std::map<std::size_t, int> layersAt_;
+    std::map<Layer, NoiseState> noisesGoingOn_;  // from the last window
+    std::map<Layer, NoiseState> noisesToGoOn_;   // into the next
 };
+
+// A sound made as it plays from a score, the same each time: `play` lays it all down on a synth whose window says
+// which part is wanted. With no end to look at, it is scaled by `gain` and not to a peak. A loop folds its last
+// `kLoopOverlap` into its start as FinishLoop does, and repeats that much sooner than `seconds`.
+SoundPtr Streamed(float seconds, std::uint64_t seed, void (*play)(Synth&), float gain, bool loops);
 
 }  // namespace velmora

@@ -8,14 +8,14 @@
 namespace velmora {
 
 void AudioSource::Play() {
-    if (!IsRunning() || !sound || sound->samples.empty()) return;
+    if (!IsRunning() || !sound || sound->Frames() == 0) return;
     const bool fromStart = own_.sound || own_.position >= sound->Length();
     own_ = {sound, loops, fromStart ? 0 : own_.position};
     start(own_);
 }
 
 void AudioSource::PlayOneShot(SoundPtr shot) {
-    if (IsRunning() && shot && !shot->samples.empty()) start(shots_.emplace_back(Playing{std::move(shot)}));
+    if (IsRunning() && shot && shot->Frames() > 0) start(shots_.emplace_back(Playing{std::move(shot)}));
 }
 
 void AudioSource::Stop() {

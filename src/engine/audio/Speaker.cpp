@@ -1,5 +1,6 @@
 #include "engine/audio/Speaker.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -15,6 +16,12 @@ namespace velmora {
 
 struct MixerChannel {
     ALuint source = 0;
+    // While it plays a streamed sound: what it is, and what is still to be queued of it.
+    SoundPtr stream;
+    std::unique_ptr<SoundReader> reader;
+    std::size_t next = 0;  // frames
+    bool loops = false;
+    std::vector<ALuint> queue;  // its buffers, made when it first streams
 };
 
 // An open OpenAL device, with a fixed set of channels and a buffer for each sound that has been played.
@@ -39,7 +46,10 @@ public:
     }
 
     ~Mixer() {
-        for (const auto& channel : channels_) alDeleteSources(1, &channel->source);
+        for (const auto& channel : channels_) {
+            alDeleteSources(1, &channel->source);
+            alDeleteBuffers(static_cast<ALsizei>(channel->queue.size()), channel->queue.data());
+        }
         for (const auto& [sound, buffer] : buffers_) alDeleteBuffers(1, &buffer);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context_);
@@ -58,7 +68,7 @@ public:
         return nullptr;
     }
 
-    // The game has a few dozen sounds, so they stay for as long as the device does.
+    // The game has a few dozen sounds, so they stay for as long as the device does. A streamed one has none.
     ALuint BufferOf(const SoundPtr& sound) {
         const auto [entry, isNew] = buffers_.try_emplace(sound);
         if (isNew) {
@@ -70,7 +80,69 @@ public:
         return entry->second;
     }
 
+    // Queues the start of a streamed sound on the channel, from that frame on.
+    void Stream(MixerChannel& channel, const SoundPtr& sound, std::size_t from, bool loops) {
+        alSourcei(channel.source, AL_BUFFER, 0);
+        alSourcei(channel.source, AL_LOOPING, AL_FALSE);
+        if (channel.queue.empty()) {
+            channel.queue.resize(kQueued);
+            alGenBuffers(kQueued, channel.queue.data());
+        }
+        channel.stream = sound;
+        channel.reader = sound->stream(from);
+        channel.next = from;
+        channel.loops = loops;
+        for (const ALuint buffer : channel.queue) {
+            if (!fill(channel, buffer)) break;
+        }
+    }
+
+    // Keeps every stream that is playing a little ahead of the card: each frame, what it has played is made again
+    // from what follows. A stream that ran dry while the game stood still is started again.
+    void Feed() {
+        for (const auto& channel : channels_) {
+            if (!channel->reader) continue;
+            ALint played = 0;
+            alGetSourcei(channel->source, AL_BUFFERS_PROCESSED, &played);
+            for (; played > 0; --played) {
+                ALuint buffer = 0;
+                alSourceUnqueueBuffers(channel->source, 1, &buffer);
+                if (!fill(*channel, buffer)) break;
+            }
+            ALint state = 0;
+            ALint queued = 0;
+            alGetSourcei(channel->source, AL_SOURCE_STATE, &state);
+            alGetSourcei(channel->source, AL_BUFFERS_QUEUED, &queued);
+            if (state == AL_STOPPED && queued > 0 && channel->reader) alSourcePlay(channel->source);
+        }
+    }
+
 private:
+    static constexpr int kQueued = 6;
+    static constexpr std::size_t kChunkFrames = 4096;  // 0.56 s ahead at 44.1 kHz, made 93 ms at a time
+
+    // Queues the stream's next chunk in `buffer`, wrapping round when it loops. False when it has ended.
+    static bool fill(MixerChannel& channel, ALuint buffer) {
+        const Sound& sound = *channel.stream;
+        if (channel.next >= sound.Frames() && channel.loops) {
+            channel.reader = sound.stream(0);
+            channel.next = 0;
+        }
+        const std::size_t frames = std::min(kChunkFrames, sound.Frames() - std::min(channel.next, sound.Frames()));
+        if (frames == 0) {
+            channel.reader = nullptr;
+            channel.stream = nullptr;
+            return false;
+        }
+        std::vector<std::int16_t> samples(frames * sound.channels);
+        channel.reader->Read(samples);
+        channel.next += frames;
+        alBufferData(buffer, sound.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), sound.sampleRate);
+        alSourceQueueBuffers(channel.source, 1, &buffer);
+        return true;
+    }
+
     ALCdevice* device_;
     ALCcontext* context_;
     std::vector<std::shared_ptr<MixerChannel>> channels_;
@@ -92,7 +164,10 @@ void Voice::SetLevels(float volume, float pitch) {
 }
 
 void Voice::stop() {
-    if (channel_) alSourceStop(channel_->source);
+    if (!channel_) return;
+    alSourceStop(channel_->source);
+    channel_->reader = nullptr;
+    channel_->stream = nullptr;
 }
 
 Speaker& Speaker::Current() {
@@ -108,6 +183,7 @@ void Speaker::OpenSoundCard() {
 
     FrameLoop::Current().appPaused.Add(
         this, [this](bool paused) { (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(mixer_->Device()); });
+    FrameLoop::Current().present.Add(this, [this] { mixer_->Feed(); });
 }
 
 void Speaker::OpenRecorder() {
@@ -126,6 +202,7 @@ void Speaker::OpenRecorder() {
 }
 
 void Speaker::recordFrame() {
+    mixer_->Feed();
     framesOwed_ += static_cast<double>(Time::Delta()) * recording_.sampleRate;
     const auto frames = static_cast<ALCsizei>(framesOwed_);
     framesOwed_ -= frames;
@@ -142,13 +219,22 @@ Mix Speaker::TakeRecording() {
 
 Voice Speaker::Start(const SoundPtr& sound, const VoiceOptions& options) {
     Voice voice;
+    if (sound->Frames() == 0) return voice;
     if (mixer_) voice.channel_ = mixer_->FreeChannel();
     if (!voice.channel_) return voice;
 
-    const ALuint source = voice.channel_->source;
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(mixer_->BufferOf(sound)));
-    alSourcei(source, AL_LOOPING, options.loops);
-    alSourcef(source, AL_SEC_OFFSET, static_cast<float>(options.from));
+    MixerChannel& channel = *voice.channel_;
+    if (sound->IsStreamed()) {
+        const auto from = static_cast<std::size_t>(std::max(options.from, 0.0) * sound->sampleRate);
+        mixer_->Stream(channel, sound, std::min(from, sound->Frames() - 1), options.loops);
+    } else {
+        channel.reader = nullptr;
+        channel.stream = nullptr;
+        alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(mixer_->BufferOf(sound)));
+        alSourcei(channel.source, AL_LOOPING, options.loops);
+        alSourcef(channel.source, AL_SEC_OFFSET, static_cast<float>(options.from));
+    }
+    const ALuint source = channel.source;
     voice.SetLevels(options.volume, options.pitch);
     alSourcePlay(source);
     return voice;
