@@ -108,14 +108,16 @@ MeshPtr PlazaMesh(Vec2 centre, float radius) {
 }
 
 MaterialPtr MeadowFinish() {
-    const Image image = ShadeImage(512, 512, [](Vec2 uv) {
-        const float patch = FractalNoise(uv, {6, 6}, 3, 21);
-        const float speckle = FractalNoise(uv, {48, 48}, 2, 22);
-        const Color base = Lerp(Color::Hex(0x5a9f3f), Color::Hex(0x77b24a), patch);
-        return Lerp(base.Shaded(0.88f), base.Shaded(1.08f), speckle);
-    });
+    const auto paint = [] {
+        return ShadeImage(512, 512, [](Vec2 uv) {
+            const float patch = FractalNoise(uv, {6, 6}, 3, 21);
+            const float speckle = FractalNoise(uv, {48, 48}, 2, 22);
+            const Color base = Lerp(Color::Hex(0x5a9f3f), Color::Hex(0x77b24a), patch);
+            return Lerp(base.Shaded(0.88f), base.Shaded(1.08f), speckle);
+        });
+    };
     return MakeMaterial(
-        {.name = "meadow", .texture = std::make_shared<Texture>("meadow", image), .textureScale = Vec2(1 / 24.f)});
+        {.name = "meadow", .texture = std::make_shared<Texture>("meadow", paint), .textureScale = Vec2(1 / 24.f)});
 }
 
 // ---- Props ----

@@ -85,25 +85,31 @@ MeshPtr LawnMesh(std::span<const Vec2> outline) {
 
 // Mown in broad stripes, with a fine speckle so that it reads at any distance.
 MaterialPtr GrassFinish() {
-    const Image image = ShadeImage(512, 512, [](Vec2 uv) {
-        const bool isStripe = std::fmod(uv.x * 4, 1.f) < 0.5f;
-        const float speckle = FractalNoise(uv, {32, 32}, 3, 5);
-        const Color base = isStripe ? Color::Hex(0x5fae45) : Color::Hex(0x6dbd4f);
-        return Lerp(base.Shaded(0.86f), base.Shaded(1.1f), speckle);
-    });
+    const auto paint = [] {
+        return ShadeImage(512, 512, [](Vec2 uv) {
+            const bool isStripe = std::fmod(uv.x * 4, 1.f) < 0.5f;
+            const float speckle = FractalNoise(uv, {32, 32}, 3, 5);
+            const Color base = isStripe ? Color::Hex(0x5fae45) : Color::Hex(0x6dbd4f);
+            return Lerp(base.Shaded(0.86f), base.Shaded(1.1f), speckle);
+        });
+    };
     return MakeMaterial(
-        {.name = "grass", .texture = std::make_shared<Texture>("grass", image), .textureScale = Vec2(1 / 16.f)});
+        {.name = "grass", .texture = std::make_shared<Texture>("grass", paint), .textureScale = Vec2(1 / 16.f)});
 }
 
 MaterialPtr PavingFinish() {
-    const Image image = PaintPattern(Pattern::Bricks, Color::Hex(0xe3b58e), Color::Hex(0xcdbfae), 10, 512);
-    return MakeMaterial({.name = "paving", .texture = std::make_shared<Texture>("paving", image)});
+    const auto paint = [] {
+        return PaintPattern(Pattern::Bricks, Color::Hex(0xe3b58e), Color::Hex(0xcdbfae), 10, 512);
+    };
+    return MakeMaterial({.name = "paving", .texture = std::make_shared<Texture>("paving", paint)});
 }
 
 MaterialPtr AsphaltFinish() {
-    const Image image = PaintPattern(Pattern::Asphalt, Color::Hex(0x4a4d54), Color::Hex(0x5d6068), 8, 256);
+    const auto paint = [] {
+        return PaintPattern(Pattern::Asphalt, Color::Hex(0x4a4d54), Color::Hex(0x5d6068), 8, 256);
+    };
     return MakeMaterial(
-        {.name = "circuit", .texture = std::make_shared<Texture>("circuit", image), .textureScale = Vec2(1 / 8.f)});
+        {.name = "circuit", .texture = std::make_shared<Texture>("circuit", paint), .textureScale = Vec2(1 / 8.f)});
 }
 
 const std::vector<Vec2>& KartCircuit() {

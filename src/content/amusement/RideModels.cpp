@@ -570,38 +570,45 @@ MaterialPtr SeeThroughPaint(Color color) {
 
 // Seas and lands by noise, ice at the poles, and the lines of latitude and longitude.
 MaterialPtr GlobeFinish() {
-    const Image image = ShadeImage(512, 256, [](Vec2 uv) {
-        const float land = FractalNoise(uv, {6, 3}, 4, 7);
-        const float lat = std::abs(uv.y - 0.5f) * 2;
-        Color color = land > 0.55f ? Lerp(Color::Hex(0x6fbf4a), Color::Hex(0xd8c07a), SmoothStep(0.6f, 0.8f, land))
-                                   : Lerp(Color::Hex(0x2a78d8), Color::Hex(0x58b4ee), SmoothStep(0.3f, 0.55f, land));
-        if (lat > 0.86f) color = Color::Hex(0xf4f8fb);
-        const bool isLine = std::fmod(uv.x * 12, 1.f) < 0.03f || std::fmod(uv.y * 8, 1.f) < 0.04f;
-        return isLine ? Lerp(color, kWhite, 0.45f) : color;
-    });
-    return MakeMaterial({.name = "globe", .texture = std::make_shared<Texture>("globe", image), .gloss = 0.4f});
+    const auto painting = [] {
+        return ShadeImage(512, 256, [](Vec2 uv) {
+            const float land = FractalNoise(uv, {6, 3}, 4, 7);
+            const float lat = std::abs(uv.y - 0.5f) * 2;
+            Color color = land > 0.55f
+                              ? Lerp(Color::Hex(0x6fbf4a), Color::Hex(0xd8c07a), SmoothStep(0.6f, 0.8f, land))
+                              : Lerp(Color::Hex(0x2a78d8), Color::Hex(0x58b4ee), SmoothStep(0.3f, 0.55f, land));
+            if (lat > 0.86f) color = Color::Hex(0xf4f8fb);
+            const bool isLine = std::fmod(uv.x * 12, 1.f) < 0.03f || std::fmod(uv.y * 8, 1.f) < 0.04f;
+            return isLine ? Lerp(color, kWhite, 0.45f) : color;
+        });
+    };
+    return MakeMaterial({.name = "globe", .texture = std::make_shared<Texture>("globe", painting), .gloss = 0.4f});
 }
 
 // Streaks that wind up and round, more air than cloud.
 MaterialPtr FunnelFinish() {
-    const Image image = ShadeImage(256, 256, [](Vec2 uv) {
-        const float streak = SmoothNoise({std::fmod(uv.x + uv.y * 0.6f, 1.f), uv.y}, {9, 2}, 3);
-        const float alpha = 0.1f + 0.55f * SmoothStep(0.45f, 0.8f, streak);
-        return Lerp(Color::Hex(0xb7c3cf), Color::Hex(0xf2f5f8), streak).WithAlpha(alpha);
-    });
+    const auto painting = [] {
+        return ShadeImage(256, 256, [](Vec2 uv) {
+            const float streak = SmoothNoise({std::fmod(uv.x + uv.y * 0.6f, 1.f), uv.y}, {9, 2}, 3);
+            const float alpha = 0.1f + 0.55f * SmoothStep(0.45f, 0.8f, streak);
+            return Lerp(Color::Hex(0xb7c3cf), Color::Hex(0xf2f5f8), streak).WithAlpha(alpha);
+        });
+    };
     return MakeMaterial({.name = "funnel",
-                         .texture = std::make_shared<Texture>("funnel", image),
+                         .texture = std::make_shared<Texture>("funnel", painting),
                          .blend = Blend::Alpha,
                          .doubleSided = true});
 }
 
 MaterialPtr WaterFinish() {
-    const Image image = ShadeImage(256, 256, [](Vec2 uv) {
-        const float ripple = FractalNoise(uv, {4, 4}, 3, 11);
-        return Lerp(Color::Hex(0x3aa6d8), Color::Hex(0x8fdcf2), ripple);
-    });
+    const auto painting = [] {
+        return ShadeImage(256, 256, [](Vec2 uv) {
+            const float ripple = FractalNoise(uv, {4, 4}, 3, 11);
+            return Lerp(Color::Hex(0x3aa6d8), Color::Hex(0x8fdcf2), ripple);
+        });
+    };
     return MakeMaterial({.name = "pond",
-                         .texture = std::make_shared<Texture>("pond", image),
+                         .texture = std::make_shared<Texture>("pond", painting),
                          .textureScale = Vec2(1 / 6.f),
                          .gloss = 0.8f});
 }

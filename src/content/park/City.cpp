@@ -369,19 +369,20 @@ MeshPtr cityMesh(std::string_view rest) {
 }
 
 MaterialPtr cityMaterial(std::string_view rest) {
-    const auto textured = [](const std::string& name, Image image, Vec2 scale) {
+    const auto textured = [](const std::string& name, std::function<Image()> paint, Vec2 scale) {
         return MakeMaterial(
-            {.name = name, .texture = std::make_shared<Texture>(name, std::move(image)), .textureScale = scale});
+            {.name = name, .texture = std::make_shared<Texture>(name, std::move(paint)), .textureScale = scale});
     };
-    if (rest == "streets") return textured("streets", streetTile(), Vec2(1 / kPitch));
+    if (rest == "streets") return textured("streets", streetTile, Vec2(1 / kPitch));
     if (rest == "roof") {
         constexpr float kTile = 10;
-        return textured("roof", PaintPattern(Pattern::Slabs, Color::Hex(0xd8d6d0), Color::Hex(0xa9a7a1), kTile, 256),
-                        Vec2(1 / kTile));
+        return textured(
+            "roof", [] { return PaintPattern(Pattern::Slabs, Color::Hex(0xd8d6d0), Color::Hex(0xa9a7a1), kTile, 256); },
+            Vec2(1 / kTile));
     }
     const int style = ParseInt(rest).value_or(-1);
     if (style < kFlats || style > kGlass) return nullptr;
-    return textured("facade", facade(static_cast<Slot>(style)), {1 / kBay, 1 / kStorey});
+    return textured("facade", [style] { return facade(static_cast<Slot>(style)); }, {1 / kBay, 1 / kStorey});
 }
 
 MeshPtr loadMesh(const std::string& rest) {

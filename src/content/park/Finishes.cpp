@@ -65,9 +65,10 @@ void registerTable(const std::string& prefix, std::span<const Finish> table, boo
         if (finish.pattern == None) {
             material.color = Color::Hex(finish.color);
         } else {
-            const Image image = PaintPattern(finish.pattern, Color::Hex(finish.color), Color::Hex(finish.second),
-                                             isFloor ? kFloorTile : kJibTile, isFloor ? 512 : 256);
-            material.texture = std::make_shared<Texture>(material.name, image);
+            material.texture = std::make_shared<Texture>(material.name, [finish, isFloor] {
+                return PaintPattern(finish.pattern, Color::Hex(finish.color), Color::Hex(finish.second),
+                                    isFloor ? kFloorTile : kJibTile, isFloor ? 512 : 256);
+            });
             material.textureScale = Vec2(isFloor ? 1 : 1 / kJibTile);
         }
         return MakeMaterial(std::move(material));

@@ -96,7 +96,8 @@ void RegisterPosters() {
     for (int i = 0; i < kPosterCount; ++i) {
         const std::string path = "Texture/ads/" + std::to_string(i);
         Resources::Add<const Texture>(path, [=] {
-            return std::make_shared<Texture>(path, paint(kPosters[i]), TextureOptions{TextureWrap::Clamp});
+            return std::make_shared<Texture>(
+                path, [i] { return paint(kPosters[i]); }, TextureOptions{TextureWrap::Clamp});
         });
     }
     Resources::Add<Material>("Material/adMat", [] {

@@ -114,9 +114,15 @@ Image waves(std::uint32_t seed, glm::ivec2 cells) {
 
 std::shared_ptr<const Material> water() {
     return MakeMaterial({.name = "sea",
-                         .texture = std::make_shared<Texture>("waves", waves(3, {4, 3})),
+                         .texture = std::make_shared<Texture>("waves",
+                                                              [] {
+                                                                  return waves(3, {4, 3});
+                                                              }),
                          .textureScale = Vec2(1 / 26.f),
-                         .secondTexture = std::make_shared<Texture>("swell", waves(5, {3, 5})),
+                         .secondTexture = std::make_shared<Texture>("swell",
+                                                                    [] {
+                                                                        return waves(5, {3, 5});
+                                                                    }),
                          .secondTextureScale = {1 / 43.f, 1 / 17.f},
                          .gloss = 0.3f});
 }

@@ -23,12 +23,15 @@ Vec3 around(float turns) {
 }
 
 MaterialPtr gridFinish() {
-    constexpr int kSide = 256;
-    constexpr float kLine = 0.012f;
-    Painter tile(kSide, kSide, Color::Hex(0xeef1f5));
-    tile.Ink(Color::Hex(0xb3bdca)).Rectangle({0, 0}, {kLine, 1}).Rectangle({0, 0}, {1, kLine});
+    const auto paint = [] {
+        constexpr int kSide = 256;
+        constexpr float kLine = 0.012f;
+        Painter tile(kSide, kSide, Color::Hex(0xeef1f5));
+        tile.Ink(Color::Hex(0xb3bdca)).Rectangle({0, 0}, {kLine, 1}).Rectangle({0, 0}, {1, kLine});
+        return tile.Finish();
+    };
     return MakeMaterial({.name = "voidGrid",
-                         .texture = std::make_shared<Texture>("voidGrid", tile.Finish()),
+                         .texture = std::make_shared<Texture>("voidGrid", paint),
                          .textureScale = Vec2(1 / kGridCell)});
 }
 

@@ -19,8 +19,8 @@ WearModel sculpt(const std::function<void(Sculptor&)>& draw, std::vector<Materia
     return {form(false), form(true), materials};
 }
 
-TexturePtr texture(std::string name, Image image, TextureWrap wrap = TextureWrap::Clamp) {
-    return std::make_shared<Texture>(std::move(name), std::move(image), TextureOptions{wrap});
+TexturePtr texture(std::string name, std::function<Image()> paint, TextureWrap wrap = TextureWrap::Clamp) {
+    return std::make_shared<Texture>(std::move(name), std::move(paint), TextureOptions{wrap});
 }
 
 MaterialPtr trim() {
@@ -30,26 +30,28 @@ MaterialPtr trim() {
 MaterialPtr strands() {
     return MakeMaterial({.name = "hair",
                          .color = Color::Hex(0x6a4428),
-                         .texture = texture("strands", PaintHairStrands(), TextureWrap::Repeat),
+                         .texture = texture("strands", PaintHairStrands, TextureWrap::Repeat),
                          .gloss = 0.2f});
 }
 
 WearModel face(const WearRequest& r) {
-    return sculpt([&](Sculptor& s) { SculptFace(s, r.woman, r.item); },
-                  {MakeMaterial({.name = "face",
-                                 .color = Color::Hex(0xf0c09c),
-                                 .texture = texture("face", PaintFace(r.woman, r.item)),
-                                 .textureIsPrint = true,
-                                 .gloss = 0.15f})});
+    return sculpt(
+        [&](Sculptor& s) { SculptFace(s, r.woman, r.item); },
+        {MakeMaterial({.name = "face",
+                       .color = Color::Hex(0xf0c09c),
+                       .texture = texture("face", [woman = r.woman, item = r.item] { return PaintFace(woman, item); }),
+                       .textureIsPrint = true,
+                       .gloss = 0.15f})});
 }
 
 WearModel beard(const WearRequest& r) {
     if (r.item != 345 && r.item != 678) return {};
     const int kind = r.item == 678;
     if (!r.woman) return sculpt([&](Sculptor& s) { SculptBeard(s, kind); }, {strands()});
-    return sculpt(SculptFacePaint, {trim(), MakeMaterial({.name = "face paint",
-                                                          .texture = texture("face paint", PaintFacePaint(kind)),
-                                                          .blend = Blend::Alpha})});
+    return sculpt(SculptFacePaint,
+                  {trim(), MakeMaterial({.name = "face paint",
+                                         .texture = texture("face paint", [kind] { return PaintFacePaint(kind); }),
+                                         .blend = Blend::Alpha})});
 }
 
 WearModel hair(const WearRequest& r) {
@@ -122,7 +124,7 @@ WearModel CreatureModel(int body) {
 WearModel BoardModel() {
     return sculpt(SculptBoard,
                   {MakeMaterial({.name = "deck", .texture = SculptedTexture("Texture/decks/deck_0"), .gloss = 0.3f}),
-                   MakeMaterial({.name = "grip tape", .texture = texture("grip tape", PaintGripTape())}),
+                   MakeMaterial({.name = "grip tape", .texture = texture("grip tape", PaintGripTape)}),
                    MakeMaterial({.name = "trucks", .gloss = 0.5f})});
 }
 
@@ -133,7 +135,7 @@ TexturePtr SculptedTexture(const std::string& path) {
         const char* end = path.data() + path.size();
         const bool isNumber = std::from_chars(path.data() + row.prefix.size(), end, number).ptr == end;
         if (isNumber && number >= 0 && number < row.count) {
-            return texture(path.substr(path.rfind('/') + 1), row.paint(number));
+            return texture(path.substr(path.rfind('/') + 1), [paint = row.paint, number] { return paint(number); });
         }
     }
     return nullptr;

@@ -10,12 +10,16 @@ namespace {
 using SurfaceTest = DrawingFixture;
 
 // Red at the top left, clear at the top right, blue below.
-std::shared_ptr<Texture> quarters() {
+Image quartersImage() {
     Image image(16, 16, {0, 0, 255});
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 16; ++x) image.At(x, y) = x < 8 ? Pixel{255, 0, 0} : Pixel{0, 0, 0, 0};
     }
-    return std::make_shared<Texture>("quarters", std::move(image));
+    return image;
+}
+
+std::shared_ptr<Texture> quarters() {
+    return std::make_shared<Texture>("quarters", quartersImage());
 }
 
 TEST_F(SurfaceTest, TexturesStandUprightAndFollowTheirMaterial) {
@@ -39,6 +43,25 @@ TEST_F(SurfaceTest, TexturesStandUprightAndFollowTheirMaterial) {
     texture->Edit() = Image(4, 4, {0, 0, 255});
     Draw();
     EXPECT_THAT(At(1, 1), Shows(kPureBlue));
+}
+
+// Drawn from OpenGL's copy, a painted texture keeps no pixels of its own, and paints them again only to be read.
+TEST_F(SurfaceTest, APaintedTextureLetsItsPixelsGoOnceDrawn) {
+    int paintings = 0;
+    const auto texture = std::make_shared<const Texture>("painted", [&paintings] {
+        ++paintings;
+        return quartersImage();
+    });
+    AddSquare(kZero, {.texture = texture, .unlit = true, .blend = Blend::Cutout}, 4);
+    Draw();
+    Draw();
+    EXPECT_THAT(At(-1, 1), Shows(kPureRed));
+    EXPECT_THAT(At(1, -1), Shows(kPureBlue));
+    EXPECT_EQ(paintings, 1);
+    EXPECT_EQ(texture->Width(), 16);
+
+    EXPECT_EQ(texture->GetImage(), quartersImage());
+    EXPECT_EQ(paintings, 2);
 }
 
 TEST_F(SurfaceTest, MetricTexturesKeepTheirSizeUnderScale) {

@@ -161,7 +161,8 @@ void addNumbered(const std::string& prefix, int first, int last, TextureWrap wra
         const std::optional<int> number = ParseInt(rest);
         if (!number || *number < first || *number > last) return nullptr;
         const std::string name = prefix.substr(prefix.rfind('/') + 1).append(rest);
-        return std::make_shared<Texture>(name, paint(*number), TextureOptions{wrap});
+        return std::make_shared<Texture>(
+            name, [paint, number = *number] { return paint(number); }, TextureOptions{wrap});
     });
 }
 

@@ -62,7 +62,7 @@ void addOctave(std::vector<float>& field, int cells, float weight, bool folded, 
 }
 
 // Red is the density. Green is above a half where the cloud thins out towards one side, which then reads as lit.
-TexturePtr paintClouds() {
+Image paintClouds() {
     struct Octave {
         int cells;
         float weight;
@@ -84,13 +84,15 @@ TexturePtr paintClouds() {
             image.At(x, y) = {toByte(at(x, y)), toByte(0.5f + 2 * (at(x, y) - towardsLight))};
         }
     }
-    return std::make_shared<Texture>("clouds", std::move(image), TextureOptions{.mipmaps = false});
+    return image;
 }
 
 }  // namespace
 
 SkyPass::SkyPass(Uploads& uploads)
-    : uploads_(uploads), shader_(kCoverVertexShader, kSkyShader), clouds_(paintClouds()) {}
+    : uploads_(uploads),
+      shader_(kCoverVertexShader, kSkyShader),
+      clouds_(std::make_shared<Texture>("clouds", paintClouds, TextureOptions{.mipmaps = false})) {}
 
 void SkyPass::Draw(const View& view, const Atmosphere& atmosphere, double now) {
     constexpr double kDriftPeriod = 1500;  // s in which the clouds move on by their whole pattern

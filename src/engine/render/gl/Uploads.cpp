@@ -61,9 +61,11 @@ void Uploads::uploadToBound(const Texture& texture) const {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.Data());
     SetSampling(mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR,
                 wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    if (!mipmaps || image.IsEmpty()) return;
-    glGenerateMipmap(GL_TEXTURE_2D);
-    if (anisotropic_) glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropy, 8);
+    if (mipmaps && !image.IsEmpty()) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        if (anisotropic_) glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropy, 8);
+    }
+    texture.LetPixelsGo();
 }
 
 }  // namespace velmora
