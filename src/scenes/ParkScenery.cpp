@@ -1,5 +1,7 @@
 #include "scenes/ParkScenery.h"
 
+#include <utility>
+
 #include "content/park/City.h"
 #include "content/park/Finishes.h"
 #include "content/park/Gizmos.h"
@@ -52,11 +54,25 @@ void addSkies(Scene& scene, ParkEditor& editor) {
     editor.skyWhite->SetActive(false);
 }
 
+// Builds its object's scenery the first time that it is shown. Only some missions show each one, and the city alone
+// is some ten megabytes of meshes.
+class SceneryOnShow final : public Component {
+public:
+    explicit SceneryOnShow(void (*add)(Object&)) : add_(add) {}
+
+private:
+    void onEnable() override {
+        if (add_) std::exchange(add_, nullptr)(Owner());
+    }
+
+    void (*add_)(Object&);
+};
+
 // Only the missions show these, and ParkEditor switches them on.
 Object& addMissionScenery(Scene& scene, const char* name, void (*add)(Object&)) {
     Object& scenery = scene.AddObject(name);
-    add(scenery);
     scenery.SetActive(false);
+    scenery.Add<SceneryOnShow>(add);
     return scenery;
 }
 
