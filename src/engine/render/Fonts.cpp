@@ -142,7 +142,7 @@ glm::ivec2 Fonts::makeRoom(glm::ivec2 size) {
     if (cursor_.x + size.x > kSheetSide) cursor_ = {0, cursor_.y + std::exchange(rowHeight_, 0)};
     if (!sheet_ || cursor_.y + size.y > kSheetSide) {
         sheet_ = std::make_shared<Texture>("glyphs", Image(kSheetSide, kSheetSide, {255, 255, 255, 0}),
-                                           TextureOptions{TextureWrap::Clamp});
+                                           TextureOptions{.wrap = TextureWrap::Clamp, .isCoverage = true});
         cursor_ = {};
         rowHeight_ = 0;
         ++sheetCount_;

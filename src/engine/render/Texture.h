@@ -15,6 +15,8 @@ enum class TextureWrap { Repeat, Clamp };
 struct TextureOptions {
     TextureWrap wrap = TextureWrap::Repeat;
     bool mipmaps = true;
+    // White, and only its alpha matters, as in a sheet of glyphs: OpenGL keeps a quarter as much of it.
+    bool isCoverage = false;
 };
 
 class Texture {

@@ -1,6 +1,7 @@
 #include "engine/render/gl/Uploads.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace velmora {
@@ -57,8 +58,23 @@ void Uploads::FreeUnused() {
 
 void Uploads::uploadToBound(const Texture& texture) const {
     const Image& image = texture.GetImage();
-    const auto [wrap, mipmaps] = texture.Options();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.Data());
+    const auto [wrap, mipmaps, isCoverage] = texture.Options();
+    // A copy's name may have been another texture's, so the channels are always set.
+    const std::array<GLint, 4> channels = isCoverage ? std::array<GLint, 4>{GL_ONE, GL_ONE, GL_ONE, GL_RED}
+                                                     : std::array<GLint, 4>{GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+    const std::array<GLenum, 4> swizzles{GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
+                                         GL_TEXTURE_SWIZZLE_A};
+    for (std::size_t i = 0; i < channels.size(); ++i) glTexParameteri(GL_TEXTURE_2D, swizzles[i], channels[i]);
+    if (isCoverage) {
+        std::vector<std::uint8_t> alpha(static_cast<std::size_t>(image.Width()) * image.Height());
+        for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = image.Data()[i].a;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.Width(), image.Height(), 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.Data());
+    }
     SetSampling(mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR,
                 wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     if (mipmaps && !image.IsEmpty()) {
