@@ -49,18 +49,20 @@ TEST(Sounds, NoneIsSilentOrClippedOrClicksWhereItEndsOrRepeats) {
     EXPECT_GT(Resources::Load<const Sound>("Sound/cart")->Length(), 14);
 }
 
-// The tunes are made as they play, a piece at a time: what is heard is the same however it is cut up, wherever the
-// reading begins, and across the waiting tune's repeat.
-TEST(Sounds, ATuneSoundsTheSameReadInPiecesFromAnywhere) {
+// The long sounds and the tunes are made as they play, a piece at a time: what is heard is the same however it is cut
+// up, wherever the reading begins, and across a loop's repeat.
+TEST(Sounds, ALongSoundIsTheSameReadInPiecesFromAnywhere) {
     const Sandbox sandbox;
     RegisterSounds();
-    for (const char* name : {"Sound/bgmWait", "Sound/bgmBattle"}) {
-        const SoundPtr tune = Resources::Load<const Sound>(name);
-        ASSERT_TRUE(tune->IsStreamed()) << name;
+    int streamed = 0;
+    for (const std::string_view name : SoundNames()) {
+        const SoundPtr tune = Resources::Load<const Sound>("Sound/" + std::string(name));
+        if (!tune->IsStreamed()) continue;
+        ++streamed;
         const std::size_t frames = tune->Frames();
         constexpr std::size_t kPiece = 4096;
         const std::vector<std::int16_t> whole = read(*tune, 0, frames, frames);
-        for (const std::size_t from : {std::size_t{0}, std::size_t{1234567}, frames - 3 * kPiece - 17}) {
+        for (const std::size_t from : {std::size_t{0}, frames / 3 + 5, frames - 3 * kPiece - 17}) {
             const std::size_t count = std::min<std::size_t>(frames - from, 10 * kPiece);
             const std::vector<std::int16_t> pieces = read(*tune, from, count, kPiece);
             int furthest = 0;
@@ -69,6 +71,7 @@ TEST(Sounds, ATuneSoundsTheSameReadInPiecesFromAnywhere) {
             EXPECT_LE(furthest, 2) << name << " read from " << from;
         }
     }
+    EXPECT_EQ(streamed, 9);  // the grinds, running, the wheels, the cart, the trolley and the two tunes
 }
 
 // The waiting tune may start anywhere up to 100 s in, and the battle tune plays from 41.1 s for a battle's 70 s: there

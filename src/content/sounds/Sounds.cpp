@@ -199,7 +199,8 @@ struct Recipe {
     float seconds;
     float peak;  // an effect and the wheels sound together, so their peaks must not add up to more than 1
     bool loops = false;
-    // A tune is made as it plays, and has no end to look at: it is scaled by how loud its score comes out.
+    // A sound of more than a few seconds is made as it plays, and has no end to look at: it is scaled by how loud its
+    // score comes out, before any scaling.
     float loudest = 0;
 };
 
@@ -210,19 +211,19 @@ constexpr Recipe kRecipes[] = {
     {"randingForward", smoothLanding, 1.4f,          0.95f},
     {"rand",           footLanding,   0.3f,          0.55f},
     {"brake",          brake,         1,             0.6f},
-    {"rail",           railGrind,     kGrindSeconds, 0.55f},
+    {"rail",           railGrind,     kGrindSeconds, 0.55f, false, 2.26f},
     {"railto",         railRelease,   0.7f,          0.5f},
-    {"slide",          copingSlide,   kGrindSeconds, 0.65f},
+    {"slide",          copingSlide,   kGrindSeconds, 0.65f, false, 1.73f},
     {"noslide",        copingStall,   0.7f,          0.5f},
-    {"edge",           ledgeGrind,    kGrindSeconds, 0.55f},
+    {"edge",           ledgeGrind,    kGrindSeconds, 0.55f, false, 2.05f},
     {"fallover",       fall,          1.1f,          0.55f},
-    {"run",            running,       30,            0.95f},
+    {"run",            running,       30,            0.95f, false, 1.49f},
     {"splash",         splash,        1.5f,          0.95f},
     {"push",           push,          0.45f,         0.95f},
     {"pushInit",       firstPush,     0.8f,          0.95f},
-    {"ride",           ride,          10,            0.45f},
-    {"cart",           cart,          15,            0.95f, true},
-    {"torocco",        trolley,       4.25f,         0.45f, true},
+    {"ride",           ride,          10,            0.45f, false, 1.3f},
+    {"cart",           cart,          15,            0.95f, true, 3.23f},
+    {"torocco",        trolley,       4.25f,         0.45f, true, 1.17f},
     {"seChi",          tick,          0.15f,         0.5f},
     {"seShu",          swish,         0.35f,         0.5f},
     {"seCoin",         coin,          0.7f,          0.5f},

@@ -52,6 +52,7 @@ float Synth::Length() const {
 void Synth::SetWindow(std::size_t first, std::size_t count) {
     windowFirst_ = std::min(first, length_);
     track_ = std::vector<float>(std::min(count, length_ - windowFirst_));
+    random_ = RandomSource(seed_);  // the dice fall the same way for every window
     layersAt_.clear();
     noisesGoingOn_ = std::exchange(noisesToGoOn_, {});
 }

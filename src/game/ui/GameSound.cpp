@@ -34,11 +34,6 @@ void keepPlaying(AudioSource& loop, float volume, float pitch) {
 
 }  // namespace
 
-// Making one of the long sounds takes several frames, which would show at the start of a first grind.
-void GameSound::onStart() {
-    for (const char* name : {"rail", "slide", "edge", "run"}) madeAhead_.push_back(clip(name));
-}
-
 void GameSound::put(std::string_view name, float volume) {
     if (!isOn() || std::exchange(oneMute_, false)) return;
     if (name == "rail" && flgRailTo_ == RailTo::Waiting) {

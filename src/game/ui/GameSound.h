@@ -47,10 +47,8 @@ private:
     // neither. So a "railto" waits a frame, to see whether a "rail" cancels it.
     enum class RailTo { None, Waiting, Cancelled };
 
-    void onStart() override;
     void onFrame() override;
 
-    std::vector<SoundPtr> madeAhead_;
     std::string currentClipName_;
     bool oneMute_ = false;
     RailTo flgRailTo_ = RailTo::None;
