@@ -3,9 +3,7 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "engine/audio/Sound.h"
 #include "engine/scene/Component.h"
 
 namespace velmora {
