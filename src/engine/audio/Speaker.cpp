@@ -21,7 +21,8 @@ struct MixerChannel {
     std::unique_ptr<SoundReader> reader;
     std::size_t next = 0;  // frames
     bool loops = false;
-    std::vector<ALuint> queue;  // its buffers, made when it first streams
+    std::vector<ALuint> buffers;  // made when it first streams
+    std::vector<ALuint> idle;     // those of them that are not queued
 };
 
 // An open OpenAL device, with a fixed set of channels and a buffer for each sound that has been played.
@@ -48,7 +49,7 @@ public:
     ~Mixer() {
         for (const auto& channel : channels_) {
             alDeleteSources(1, &channel->source);
-            alDeleteBuffers(static_cast<ALsizei>(channel->queue.size()), channel->queue.data());
+            alDeleteBuffers(static_cast<ALsizei>(channel->buffers.size()), channel->buffers.data());
         }
         for (const auto& [sound, buffer] : buffers_) alDeleteBuffers(1, &buffer);
         alcMakeContextCurrent(nullptr);
@@ -80,34 +81,41 @@ public:
         return entry->second;
     }
 
-    // Queues the start of a streamed sound on the channel, from that frame on.
+    // Queues the start of a streamed sound on the channel, from that frame on: enough for a few frames at once, and
+    // the rest of what is kept ahead over the next frames, so that a sound's start makes no frame late.
     void Stream(MixerChannel& channel, const SoundPtr& sound, std::size_t from, bool loops) {
         alSourcei(channel.source, AL_BUFFER, 0);
         alSourcei(channel.source, AL_LOOPING, AL_FALSE);
-        if (channel.queue.empty()) {
-            channel.queue.resize(kQueued);
-            alGenBuffers(kQueued, channel.queue.data());
+        if (channel.buffers.empty()) {
+            channel.buffers.resize(kQueued);
+            alGenBuffers(kQueued, channel.buffers.data());
         }
+        channel.idle = channel.buffers;
         channel.stream = sound;
         channel.reader = sound->stream(from);
         channel.next = from;
         channel.loops = loops;
-        for (const ALuint buffer : channel.queue) {
-            if (!fill(channel, buffer)) break;
+        for (int i = 0; i < kQueuedAtStart; ++i) {
+            if (!fillIdle(channel)) break;
         }
     }
 
     // Keeps every stream that is playing a little ahead of the card: each frame, what it has played is made again
-    // from what follows. A stream that ran dry while the game stood still is started again.
+    // from what follows, and one more buffer is filled until all are queued. A stream that ran dry while the game
+    // stood still is started again.
     void Feed() {
         for (const auto& channel : channels_) {
             if (!channel->reader) continue;
             ALint played = 0;
             alGetSourcei(channel->source, AL_BUFFERS_PROCESSED, &played);
-            for (; played > 0; --played) {
+            int refills = 1;  // one more than was played, until all are queued
+            for (; played > 0; --played, ++refills) {
                 ALuint buffer = 0;
                 alSourceUnqueueBuffers(channel->source, 1, &buffer);
-                if (!fill(*channel, buffer)) break;
+                channel->idle.push_back(buffer);
+            }
+            for (int i = 0; i < refills; ++i) {
+                if (!fillIdle(*channel)) break;
             }
             ALint state = 0;
             ALint queued = 0;
@@ -119,7 +127,15 @@ public:
 
 private:
     static constexpr int kQueued = 6;
+    static constexpr int kQueuedAtStart = 2;
     static constexpr std::size_t kChunkFrames = 4096;  // 0.56 s ahead at 44.1 kHz, made 93 ms at a time
+
+    // Queues the stream's next chunk in an idle buffer. False when none is idle, or the stream has ended.
+    static bool fillIdle(MixerChannel& channel) {
+        if (channel.idle.empty() || !channel.reader || !fill(channel, channel.idle.back())) return false;
+        channel.idle.pop_back();
+        return true;
+    }
 
     // Queues the stream's next chunk in `buffer`, wrapping round when it loops. False when it has ended.
     static bool fill(MixerChannel& channel, ALuint buffer) {
