@@ -59,7 +59,11 @@ void Synth::SetWindow(std::size_t first, std::size_t count) {
 
 bool Synth::Hears(float at, float seconds) const {
     const std::size_t first = toSamples(at);
-    return first < windowFirst_ + track_.size() && first + toSamples(seconds) > windowFirst_;
+    return overlapsWindow(first, first + toSamples(seconds));
+}
+
+bool Synth::overlapsWindow(std::size_t first, std::size_t end) const {
+    return first < windowFirst_ + track_.size() && end > windowFirst_;
 }
 
 void Synth::forEachBlock(std::size_t first, std::size_t from, std::size_t end, const Block& block,
@@ -98,7 +102,7 @@ void Synth::Strike(float at, std::initializer_list<Mode> modes, float level, flo
     const std::size_t first = toSamples(at);
     for (const Mode& mode : modes) {
         const std::size_t end = first + toSamples(mode.halfLife * kHalvingsHeard);
-        if (end <= windowFirst_) continue;
+        if (!overlapsWindow(first, end)) continue;
         // Straight to the block that the window begins in: the ring's phase and level there are known.
         const std::size_t skipped = windowFirst_ > first ? (windowFirst_ - first) / kBlock * kBlock : 0;
         const float fall = -1 / (mode.halfLife * kRate);
@@ -118,7 +122,7 @@ void Synth::Noise(float at, float seconds, const Curve& hertz, float sharpness, 
     const std::size_t first = toSamples(at);
     const Layer layer = nextLayer(first);
     const std::size_t end = first + toSamples(seconds);
-    if (end <= windowFirst_ || first >= windowFirst_ + track_.size()) return;
+    if (!overlapsWindow(first, end)) return;
 
     constexpr std::uint64_t kStartMix = 0x9e3779b97f4a7c15;
     constexpr std::uint64_t kOrderMix = 0xbf58476d1ce4e5b9;
@@ -152,7 +156,7 @@ void Synth::Noise(float at, float seconds, const Curve& hertz, float sharpness, 
 void Synth::Tone(float at, float seconds, const Curve& hertz, const Curve& level, int overtones) {
     const std::size_t first = toSamples(at);
     const std::size_t end = first + toSamples(seconds);
-    if (end <= windowFirst_ || first >= windowFirst_ + track_.size()) return;
+    if (!overlapsWindow(first, end)) return;
 
     std::complex<float> phase = 1;
     forEachBlock(first, first, end, [&](float time, float* samples, int count) {

@@ -84,6 +84,7 @@ private:
     void forEachBlock(std::size_t first, std::size_t from, std::size_t end, const Block& block,
                       const std::function<void(std::size_t at)>& beforeLast = nullptr);
     Layer nextLayer(std::size_t first);
+    bool overlapsWindow(std::size_t first, std::size_t end) const;  // samples
     SoundPtr normalised(float peak);
 
     std::size_t length_;  // samples
