@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
 #include "game/replay/CameraController.h"
@@ -34,6 +35,13 @@ bool isSkaterBody(const Collider& other) {
 // The skater's offset from a centre, on the centre's level: the rides measure turns in the horizontal plane.
 Vec3 offsetFrom(Vec3 centre, Vec3 at) {
     return {at.x - centre.x, 0 - centre.y, at.z - centre.z};
+}
+
+bool isWithin(const Object& object, const Object& root) {
+    for (const Object* at = &object; at; at = at->Parent()) {
+        if (at == &root) return true;
+    }
+    return false;
 }
 
 void pushAsAcceleration(Body& body, Vec3 acceleration) {
@@ -102,6 +110,28 @@ void Cart::onFrame() {
     }
     const bool isDiving = Normalized(sk->Rigi->Velocity()).y < -0.5f;
     camera.UpdRotCart((isDiving ? underLocator : locator)->Rotation());
+    keepCameraInTheOpen(camera.Owner());
+}
+
+// The camera rides at the locator, behind the cart. Where a hedge or a wall stands between the two, as when the cart
+// turns along one, it comes in towards the rider's head, stopping on this side of what is in the way, rather than
+// showing the inside of it.
+void Cart::keepCameraInTheOpen(Object& camera) const {
+    constexpr float kHeadHeight = 1.6f;  // m above the cart, just over the seated rider's head
+    constexpr float kClearance = 0.3f;   // m kept from whatever is in the way
+    const Vec3 head = Owner().Position() + kUp * kHeadHeight;
+    const Vec3 out = locator->Position() - head;
+    const float reach = Length(out);
+    Vec3 at = locator->Position();
+    if (reach > kClearance) {
+        const Vec3 along = out / reach;
+        for (const RayHit& hit : Physics::RaycastAll(head, along, reach + kClearance)) {
+            if (hit.collider->IsTrigger() || isWithin(*hit.object, *sk->Tra)) continue;
+            at = head + along * std::max(0.f, hit.distance - kClearance);
+            break;
+        }
+    }
+    camera.SetPosition(at);
 }
 
 // ---- Jet coaster ----

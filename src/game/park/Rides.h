@@ -35,6 +35,7 @@ private:
     void onStart() override;
     void onTriggerEnter(Collider& other) override;
     void onFrame() override;
+    void keepCameraInTheOpen(Object& camera) const;
 };
 
 // The coaster's train: a clip that runs it once round the track.
