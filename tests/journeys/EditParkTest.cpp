@@ -237,6 +237,35 @@ TEST_F(EditPark, TheCameraPansZoomsAndATapPicksEvenTheThinnestRail) {
     ASSERT_FALSE(Editor().SelectTransform) << "no gesture of two fingers picks";
 }
 
+// Dragged by a handle of the move gizmo, a jib goes where the finger goes on the ground, at its speed, from round the
+// park and from low down to nearly overhead.
+TEST_F(EditPark, AMovedJibFollowsTheFingerFromEveryAngle) {
+    constexpr float kDrag = 4;  // m along the ground
+    StartInPark({Placed(0, {-60, 0, -90})});
+    OpenEditor();
+    LookAt(kRailAt);
+    Choose(kRail);
+    Play("tap UIEditPark.btnAddPopYes\nwait 1.5");
+    Object& rail = Selected();
+
+    const struct {
+        float round, up;  // the sliders' shares
+    } kViews[] = {{0.5f, 0.1f}, {0.5f, 0.9f}, {0.15f, 0.5f}, {0.85f, 0.3f}, {0.3f, 0.7f}};
+    for (const auto& [round, up] : kViews) {
+        Slide(*Rig().sliderH, round);
+        Slide(*Rig().sliderV, up);
+        Play("wait 0.3");
+        for (const auto& [handle, axis] : {std::pair{"colMoveX", kRight}, std::pair{"colMoveZ", kForward}}) {
+            SCOPED_TRACE(fmt::format("{} from {:.2f} round and {:.2f} up", handle, round, up));
+            const Vec3 before = rail.Position();
+            DragHandle(*Editor().cursorMove, handle, axis * kDrag);
+            const Vec3 moved = rail.Position() - before;
+            EXPECT_NEAR(Dot(moved, axis), kDrag, kDrag * 0.1f) << "as far as the finger";
+            EXPECT_LT(Length(moved - axis * Dot(moved, axis)), 0.3f) << "and only along the handle";
+        }
+    }
+}
+
 // A room joined, or left, while the editor is open makes the player's skater anew. That once took the camera to the
 // menu's pose under the editor's boards, where the back key asked to quit and the sliders were gone.
 TEST_F(EditPark, TheEditorKeepsItsCameraWhenThePlayersSkaterIsMadeAgain) {
