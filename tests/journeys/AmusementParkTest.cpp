@@ -50,6 +50,15 @@ protected:
         }
     }
 
+    // Out of a ride, and the stick let go: skating again, with the camera behind the skater and the HUD's other buttons
+    // back.
+    void ExpectSkatingAgain() {
+        Play("stick push off\nwait 1.5");
+        EXPECT_EQ(Camera(), Mode::SKATE);
+        EXPECT_TRUE(CanTap("UISkate.btnReturn")) << "the other buttons are back";
+        EXPECT_NE(State(), FALLOVER);
+    }
+
     static Mode Camera() { return Player().cameraController->mode; }
     static Vec3 CameraAt() { return Player().cameraController->Owner().Position(); }
     static Object& Find(const char* name) { return *Scene::Current().Find(name); }
@@ -167,13 +176,14 @@ INSTANTIATE_TEST_SUITE_P(AmusementPark, SeatedRide,
                                          SeatedCase{"Cart", kToTheCart, Mode::CART, AMUSECART}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A ride that acts on whoever comes into it: ridden into, then watched for a few seconds with the stick let go.
+// A ride that acts on whoever comes into it: ridden into, watched for a few seconds with the stick let go, and left.
 struct CarryingCase {
     const char* name;
     const char* route;
     float seconds;
     // Judges the log of those seconds, and the skater at their end.
     void (*judge)(const std::vector<Moment>& log);
+    const char* leave;  // out of it again: the stick held so for a while
 };
 
 float bearingAbout(Vec3 centre, Vec3 at) {
@@ -190,6 +200,10 @@ TEST_P(CarryingRide, CarriesThrowsOrLiftsAndLetsGo) {
     log.clear();
     Play(fmt::format("wait {}", GetParam().seconds));
     GetParam().judge(log);
+    const Vec3 carried = Position();
+    Play(GetParam().leave);
+    ExpectSkatingAgain();
+    EXPECT_GT(Distance(Horizontal(Position()), Horizontal(carried)), 6) << "and away from it";
 }
 
 constexpr Vec3 kCarousel{-28, 0, 42};
@@ -204,21 +218,24 @@ INSTANTIATE_TEST_SUITE_P(
                                                             bearingAbout(kCarousel, log.front().position),
                                                         360.f);
                                      EXPECT_NEAR(std::abs(turned), 30, 3) << "15 degrees a second about the middle";
-                                 }},
+                                 },
+                                 "stick push 1 1\nwait 3"},
                     CarryingCase{"Tornado", "push 6\ngo -20 30\ngo -60 30\ngo -104 30", 2,
                                  [](const std::vector<Moment>& log) {
                                      const auto height = [](const Moment& m) { return m.position.y; };
                                      EXPECT_GT(height(std::ranges::max(log, {}, height)), 4) << "lifted";
                                      EXPECT_LT(Distance(Horizontal(log.back().position), kTornado), 3)
                                          << "and drawn in";
-                                 }},
+                                 },
+                                 "stick push 1 0\nwait 5\nstick push 0 1\nwait 2"},
                     CarryingCase{"ThrowingBear", "push 5\ngo -3 20\ngo -6 8", 3,
                                  [](const std::vector<Moment>& log) {
                                      const auto fallen = std::ranges::count(log, FALLOVER, &Moment::state);
                                      EXPECT_NEAR(static_cast<float>(fallen) * Time::kStep, 2, 0.3f)
                                          << "a ragdoll for two seconds";
                                      EXPECT_NE(log.back().state, FALLOVER) << "and back";
-                                 }}),
+                                 },
+                                 "stick push 0 1\nwait 3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An attraction ridden as a player would: into it through the sticks, measured while it acts, and out again to
@@ -260,10 +277,7 @@ TEST_P(Attraction, IsRiddenAndLeftAgain) {
     GetParam().ride(*this);
     if (HasFatalFailure()) return;
     RideRoute(GetParam().leave);
-    Play("stick push off\nwait 1.5");
-    EXPECT_EQ(Camera(), Mode::SKATE);
-    EXPECT_TRUE(CanTap("UISkate.btnReturn")) << "the other buttons are back";
-    EXPECT_NE(State(), FALLOVER);
+    ExpectSkatingAgain();
 }
 
 constexpr Vec3 kGlobe{-62, kGlobeCentre, -38};
