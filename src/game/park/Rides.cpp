@@ -114,10 +114,10 @@ void Cart::onFrame() {
 }
 
 // The camera rides at the locator, behind the cart. Where a hedge or a wall stands between the two, as when the cart
-// turns along one, it comes in towards the rider's head, stopping on this side of what is in the way, rather than
-// showing the inside of it.
+// turns along one, it comes in towards a place over the rider's head, stopping on this side of what is in the way,
+// rather than showing the inside of it.
 void Cart::keepCameraInTheOpen(Object& camera) const {
-    constexpr float kHeadHeight = 1.6f;  // m above the cart, just over the seated rider's head
+    constexpr float kHeadHeight = 1.9f;  // m above the cart, as high as the locator and clear of the rider
     constexpr float kClearance = 0.3f;   // m kept from whatever is in the way
     const Vec3 head = Owner().Position() + kUp * kHeadHeight;
     const Vec3 out = locator->Position() - head;
