@@ -60,11 +60,16 @@ void Object::refreshActivity() {
     }
 }
 
+bool Object::IsWithin(const Object& root) const {
+    for (const Object* at = this; at; at = at->Parent()) {
+        if (at == &root) return true;
+    }
+    return false;
+}
+
 void Object::SetParent(Object* parent, bool keepWorldPose) {
     if (destroyed_) return;
-    for (const Object* ancestor = parent; ancestor; ancestor = ancestor->Parent()) {
-        if (ancestor == this) throw std::invalid_argument("object " + name + " can't be its own ancestor");
-    }
+    if (parent && parent->IsWithin(*this)) throw std::invalid_argument("object " + name + " can't be its own ancestor");
 
     attachTo(parent, keepWorldPose);
     if (parent && parent->destroyed_) return Destroy();

@@ -47,6 +47,8 @@ public:
     // ---- Hierarchy ----
 
     Object* Parent() const { return static_cast<Object*>(parent_); }
+    // True for `root` itself and for everything under it.
+    bool IsWithin(const Object& root) const;
     // Becomes the last child of `parent`, or a root. Throws std::invalid_argument if that would make a loop.
     void SetParent(Object* parent, bool keepWorldPose = true);
 

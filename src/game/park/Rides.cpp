@@ -37,13 +37,6 @@ Vec3 offsetFrom(Vec3 centre, Vec3 at) {
     return {at.x - centre.x, 0 - centre.y, at.z - centre.z};
 }
 
-bool isWithin(const Object& object, const Object& root) {
-    for (const Object* at = &object; at; at = at->Parent()) {
-        if (at == &root) return true;
-    }
-    return false;
-}
-
 void pushAsAcceleration(Body& body, Vec3 acceleration) {
     body.AddForce(acceleration * body.Mass());
 }
@@ -126,7 +119,7 @@ void Cart::keepCameraInTheOpen(Object& camera) const {
     if (reach > kClearance) {
         const Vec3 along = out / reach;
         for (const RayHit& hit : Physics::RaycastAll(head, along, reach + kClearance)) {
-            if (hit.collider->IsTrigger() || isWithin(*hit.object, *sk->Tra)) continue;
+            if (hit.collider->IsTrigger() || hit.object->IsWithin(*sk->Tra)) continue;
             at = head + along * std::max(0.f, hit.distance - kClearance);
             break;
         }
